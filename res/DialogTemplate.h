@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+// A dialog resource as plain data: what the window platform needs to build the
+// dialog and its controls. Positions and sizes are in dialog units.
+
+// The window class a control is made of; its style value says which variant
+// (push, radio or check button, group box; right-aligned text, and so on).
+enum class DialogControlClass { Button, Edit, Static };
+
+struct DialogControlTemplate {
+    int id;  // -1 for a control without a number of its own
+    DialogControlClass controlClass;
+    const char* caption;  // UTF-8; empty when the control has none
+    int x;
+    int y;
+    int width;
+    int height;
+    std::uint32_t style;
+};
+
+struct DialogTemplate {
+    std::uint32_t style;
+    int fontPointSize;
+    const char* fontFace;
+    int x;
+    int y;
+    int width;
+    int height;
+    // Template order: also the tab order and the z-order (first is topmost).
+    std::span<const DialogControlTemplate> controls;
+};
+
+// The dialog resource with this id, or null when the program has none.
+const DialogTemplate* FindDialogTemplate(unsigned id);
