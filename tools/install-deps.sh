@@ -7,7 +7,8 @@ packages_for() {
     case "$1" in
         build)   echo cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-wayland fonts-dejavu-core ;;
         test)    echo clang libclang-rt-14-dev libgtest-dev libgmock-dev desktop-file-utils appstream dpkg-dev lintian python3 locales ;;
-        e2e)     echo xvfb xdotool xclip x11-utils imagemagick weston dbus at-spi2-core python3-pyatspi ;;
+        e2e)     echo xvfb xdotool xclip x11-utils imagemagick weston dbus at-spi2-core python3-pyatspi \
+                      openbox xfwm4 mutter orca speech-dispatcher ;;
         bench)   echo libbenchmark-dev libmuparser-dev xvfb x11-apps libxcb-damage0-dev ;;
         package) echo dpkg-dev ;;
         *)       echo "install-deps: unknown group '$1'" >&2; exit 2 ;;
@@ -35,5 +36,6 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another apt run (a second make in another checkout) holds the lock for a while: wait for it.
+apt-get -o DPkg::Lock::Timeout=600 update -qq
+apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
