@@ -3,6 +3,7 @@
 #include "ExprKeywords.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string_view>
 
@@ -70,6 +71,7 @@ ExprResult ApplyFunction(int function, double x)
         return Guarded(ExponentRange(x), [](double y) { return std::exp(y); }, x);
     case Keyword(u"LN"):
         return Guarded(x > 0.0, [](double y) { return std::log(y); }, x);
+    // ROUND and TRUNC make a 32-bit whole number, so neither gives -0: TRUNC(-0.5) is 0.
     case Keyword(u"ROUND"):
         return Guarded(WholeNumberRange(x), [](double y) { return static_cast<double>(*RoundToInt(y)); }, x);
     case Keyword(u"SIN"):
@@ -80,7 +82,8 @@ ExprResult ApplyFunction(int function, double x)
     case Keyword(u"SQR"):
         return Guarded(SqrRange(x), [](double y) { return std::sqrt(y); }, x);
     case Keyword(u"TRUNC"):
-        return Guarded(WholeNumberRange(x), [](double y) { return std::trunc(y); }, x);
+        return Guarded(WholeNumberRange(x), [](double y) { return static_cast<double>(static_cast<std::int32_t>(y)); },
+                       x);
     case Keyword(u"NOT"):
         return {NearZero(x) ? 1.0 : 0.0};
     case Keyword(u"BOOL"):

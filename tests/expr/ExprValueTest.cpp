@@ -65,10 +65,20 @@ TEST(ExprValue, ModRemaindersOfRoundedWholeNumbers)
     });
 }
 
-// Ties go to the lower neighbour.
+// Ties go to the lower neighbour. Both give a whole number, never -0; unary minus keeps -0.
 TEST(ExprValue, RoundAndTrunc)
 {
     ExpectRows({
+        {"TRUNC(-0.5)", 30, 45, false, 0.0},
+        {"TRUNC(-0.9)", 30, 45, false, 0.0},
+        {"TRUNC(-0)", 30, 45, false, 0.0},
+        {"TRUNC(0.9)", 30, 45, false, 0.0},
+        {"TRUNC(-a1)", 0.25, 45, false, 0.0},
+        {"ROUND(-0.4)", 30, 45, false, 0.0},
+        {"ROUND(-0)", 30, 45, false, 0.0},
+        {"ROUND(0.4)", 30, 45, false, 0.0},
+        {"-0", 30, 45, false, -0.0},
+        {"0*-1", 30, 45, false, -0.0},
         {"ROUND(2.5)", 30, 45, false, 2},
         {"ROUND(-2.5)", 30, 45, false, -3},
         {"ROUND(1.5)", 30, 45, false, 1},

@@ -25,11 +25,15 @@ inline FormulaOutcome EvaluateFormula(std::string_view text, double a1, double a
     return {evaluator.m_bFailed, evaluator.m_dAnswer, evaluator.m_nError};
 }
 
-// Equal to the last few places (powers go through e and ln); NaN equals NaN.
+// Equal to the last few places (powers go through e and ln); NaN equals NaN; 0 and -0 differ.
 inline bool SameValue(double actual, double expected)
 {
-    if (std::isnan(expected) || std::isinf(expected) || expected == 0.0)
-        return std::isnan(expected) ? std::isnan(actual) : actual == expected;
+    if (std::isnan(expected))
+        return std::isnan(actual);
+    if (expected == 0.0)
+        return actual == 0.0 && std::signbit(actual) == std::signbit(expected);
+    if (std::isinf(expected))
+        return actual == expected;
     return std::fabs(actual - expected) <= 1e-12 * std::fabs(expected);
 }
 
