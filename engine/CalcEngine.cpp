@@ -22,9 +22,9 @@ void CalcEngine::OnDigit(int digit)
     if (digit < 0 || digit > 9) {
         return;
     }
-    // After a result, or while both operands are held, a digit begins a new calculation; a
-    // pending operation is abandoned.
-    if (m_state.state == KeypadState::Result || m_state.state == KeypadState::OperandsHeld) {
+    // After a result a digit begins a new calculation. While an operator waits, it begins a new
+    // second operand, which replaces the shown one.
+    if (m_state.state == KeypadState::Result) {
         SetFlags(0, 0, 0);
         UpdateState();
     }
@@ -161,14 +161,16 @@ void CalcEngine::HandleInResult(int controlId)
     }
 }
 
-// An operation is pending and both operands are held. The operators, "=" and "CE" complete it;
-// the one-operand keys and Backspace work on the second operand and leave it pending:
-// "2" "+" "3" "x^2" shows 9, then "=" shows 11.
+// An operation is pending and both operands are held. The operators, "=" and "CE" complete it.
+// The one-operand keys and Backspace work on the second operand and the operator waits again,
+// with the shown value as its second operand: "2" "+" "3" "x^2" shows 9, then "=" shows 11,
+// while "4" "=" instead shows 4, then 6.
 void CalcEngine::HandleInOperandsHeld(int controlId)
 {
     switch (controlId) {
     case KEY_BACKSPACE:
         EditTypedNumber(m_state.operand2);
+        SetFlags(1, 0, 1);
         break;
     case KEY_CLEAR:
         Calculate(KEY_CLEAR);
@@ -192,6 +194,7 @@ void CalcEngine::HandleInOperandsHeld(int controlId)
             m_state.operand2 =
                 UnaryFunction::Apply(controlId, m_state.operand2, m_nAngleMode, m_nInv);
             m_dResult = m_state.operand2;
+            SetFlags(1, 0, 1);
         }
         break;
     }

@@ -7,7 +7,7 @@ enum class KeypadState : int {
     Entering = 0,        // a number is being typed, or none yet; the next key takes it
     Result = 1,          // the accumulator is shown and no operator waits
     OperatorPending = 2, // an operator waits; the next key takes the shown value as operand2
-    OperandsHeld = 3,    // both operands are held and the operation is still pending
+    OperandsHeld = 3,    // both operands are held while one key is handled; never a resting state
 };
 
 // The keypad engine's record, owned by the dialog. The engine reads and writes it; nothing
@@ -32,6 +32,9 @@ struct CalcState {
     // shortens the number, cleared by every other key and when the field no longer shows the
     // typed number (the formula line wrote another value).
     int typedNumberShown = 0;
+    // That typed number as the field last showed it: entry while digits are typed, the
+    // shortened number after a Backspace (which has already ended the entry).
+    double typedNumber = 0.0;
     // Fractional digits of that typed number, so each Backspace removes exactly one digit.
     int fractionDigits = 0;
 };

@@ -23,6 +23,28 @@ std::string_view ShownDigits(double value, std::array<char, 32>& buffer)
     return {buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())};
 }
 
+// The value written with fractionDigits digits after the point, less its last digit.
+double WithoutLastDigit(double value, int fractionDigits)
+{
+    if (!std::isfinite(value) || fractionDigits > kLastExactFractionDigit) {
+        return value;
+    }
+    std::string text(kIntegerTextRoom + static_cast<std::size_t>(fractionDigits), '\0');
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), value,
+                                       std::chars_format::fixed, fractionDigits);
+    if (written.ec != std::errc()) {
+        return value;
+    }
+    text.resize(static_cast<std::size_t>(written.ptr - text.data()));
+    text.pop_back();
+    if (fractionDigits == 1) {
+        text.pop_back(); // the point, now without digits after it
+    }
+    double shortened = 0.0; // stays 0 when the last digit left was the only one
+    std::from_chars(text.data(), text.data() + text.size(), shortened);
+    return shortened;
+}
+
 }
 
 void NumberEntry::AddDigit(int digit)
@@ -39,6 +61,7 @@ void NumberEntry::AddDigit(int digit)
     }
     m_state.lastDigitFractional = m_state.pointPressed;
     m_state.typedNumberShown = 1;
+    m_state.typedNumber = m_state.entry;
 }
 
 void NumberEntry::AddPoint()
@@ -60,12 +83,12 @@ void NumberEntry::EndNumber()
 
 bool NumberEntry::IsShownAs(double shownValue) const
 {
-    if (shownValue == m_state.entry) {
+    if (shownValue == m_state.typedNumber) {
         return true;
     }
     std::array<char, 32> typedText {};
     std::array<char, 32> shownText {};
-    return ShownDigits(m_state.entry, typedText) == ShownDigits(shownValue, shownText);
+    return ShownDigits(m_state.typedNumber, typedText) == ShownDigits(shownValue, shownText);
 }
 
 // The digits come back from the value's fixed-point text with as many fractional digits as were
@@ -78,21 +101,6 @@ double NumberEntry::RemoveLastDigit(double value)
     if (fractionDigits > 0) {
         --m_state.fractionDigits;
     }
-    if (!std::isfinite(value) || fractionDigits > kLastExactFractionDigit) {
-        return value;
-    }
-    std::string text(kIntegerTextRoom + static_cast<std::size_t>(fractionDigits), '\0');
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), value,
-                                       std::chars_format::fixed, fractionDigits);
-    if (written.ec != std::errc()) {
-        return value;
-    }
-    text.resize(static_cast<std::size_t>(written.ptr - text.data()));
-    text.pop_back();
-    if (fractionDigits == 1) {
-        text.pop_back(); // the point, now without digits after it
-    }
-    double shortened = 0.0; // stays 0 when the last digit left was the only one
-    std::from_chars(text.data(), text.data() + text.size(), shortened);
-    return shortened;
+    m_state.typedNumber = WithoutLastDigit(value, fractionDigits);
+    return m_state.typedNumber;
 }

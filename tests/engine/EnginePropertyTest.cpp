@@ -79,6 +79,7 @@ TEST(EngineProperty, InvariantsHoldAfterEveryRandomKey)
     for (int step = 0; step < kKeys; ++step) {
         const int choice = pickAction(random);
         const int refreshesBefore = keypad.refreshes;
+        const bool pendingBefore = keypad.state.operatorPending != 0;
         int expectedRefreshes = 0;
         int key = 0;
         switch (ActionOf(choice)) {
@@ -114,6 +115,12 @@ TEST(EngineProperty, InvariantsHoldAfterEveryRandomKey)
             ASSERT_EQ(state.entry, 0.0) << "step " << step;
         }
         ASSERT_EQ(keypad.refreshes - refreshesBefore, expectedRefreshes) << "step " << step;
+        // Both operands are held only while one key is handled; the engine never rests there.
+        ASSERT_NE(state.state, KeypadState::OperandsHeld) << "step " << step;
+        // Only "=", "CE" and "C" end a pending operation.
+        if (pendingBefore && key != KEY_EQUALS && key != KEY_CLEAR_ENTRY && key != KEY_CLEAR) {
+            ASSERT_TRUE(state.operatorPending) << "step " << step << ", key " << key;
+        }
         ASSERT_TRUE(keypad.inv == 0 || keypad.inv == 1) << "step " << step;
         ASSERT_TRUE(state.pointPressed == 0 || state.pointPressed == 1) << "step " << step;
         ASSERT_GE(state.fractionDigits, 0) << "step " << step;

@@ -18,7 +18,6 @@ struct Sequence {
 constexpr KeypadState kEntering = KeypadState::Entering;
 constexpr KeypadState kResult = KeypadState::Result;
 constexpr KeypadState kPending = KeypadState::OperatorPending;
-constexpr KeypadState kHeld = KeypadState::OperandsHeld;
 
 // Mode tokens ("Inv", "Rad", "Deg", "Read", "=>x") are clicks outside the keypad: they do not
 // refresh, so the display after them is the one before.
@@ -115,10 +114,20 @@ const Sequence kSequences[] = {
     {"2 + 3 x^y 2 =", "2 2 3 5 2 25", kResult, 0},
     {"2 x^y 3 - 1 =", "2 2 3 8 1 7", kResult, 0},
 
-    // While an operation is pending, the other keys work on the second operand.
+    // While an operation is pending, the other keys work on the second operand and the operator
+    // waits again; a digit then begins a new second operand.
     {"2 + 3 x^2 =", "2 2 3 9 11", kResult, 0},
     {"2 + PI =", "2 2 3.14159265358979 5.14159265358979", kResult, 0},
-    {"2 + 3 x^2", "2 2 3 9", kHeld, 0},
+    {"2 + 3 x^2", "2 2 3 9", kPending, 0},
+    {"2 + 3 x^2 4 =", "2 2 3 9 4 6", kResult, 0},
+    {"2 + 3 x^2 x^2 =", "2 2 3 9 81 83", kResult, 0},
+    {"2 + PI 1 =", "2 2 3.14159265358979 1 3", kResult, 0},
+    {"9 - 2 +/- 5 =", "9 9 2 -2 5 4", kResult, 0},
+    {"5 + 1 2 BS 3 =", "5 5 1 12 1 3 8", kResult, 0},
+    {"7 * BS 3 =", "7 7 7 3 21", kResult, 0},
+    {"3 4 - BS 2 +", "3 34 34 34 2 32", kPending, 0},
+    {"5 + 1 2 BS Read BS =", "5 5 1 12 1 1 0 5", kResult, 0},
+    {"5 + 1 2 BS =>7 BS =", "5 5 1 12 1 7 7 12", kResult, 0},
     {"2 + 3 x^2 CE", "2 2 3 9 2", kResult, 0},
     {"2 + 3 x^2 + 1 =", "2 2 3 9 11 1 12", kResult, 0},
     {"2 0 0 + 5 % =", "2 20 200 200 5 0.05 200.05", kResult, 0},
@@ -127,7 +136,6 @@ const Sequence kSequences[] = {
     {"5 + BS =", "5 5 5 10", kResult, 0},
     {"5 + 3 x^2 BS =", "5 5 3 9 9 14", kResult, 0},
     {"Rad 2 + 1 Inv sin =", "0 2 2 1 1 1.5707963267949 3.5707963267949", kResult, 0},
-    {"2 + 3 x^2 4 =", "2 2 3 9 4 4", kResult, 0}, // a new number abandons the operation
 
     // "Inv" and "x^y": read when the operation completes, and cleared then.
     {"9 x^y Inv 2 =", "9 9 9 2 3", kResult, 0},
