@@ -4,6 +4,7 @@
 #include "KeyCodes.h"
 #include "UnaryFunction.h"
 
+#include <cassert>
 #include <utility>
 
 CalcEngine::CalcEngine(CalcState& state, double& result, int& angleMode, int& inv,
@@ -65,10 +66,10 @@ void CalcEngine::Calculate(int controlId)
     }
     if (BinaryOperation::IsBinaryOperator(controlId)) {
         m_state.accumulator =
-            BinaryOperation::Apply(controlId, m_state.accumulator, m_state.operand2, m_nInv);
+            BinaryOperation::ApplyAndClearInv(controlId, m_state.accumulator, m_state.operand2, m_nInv);
     } else if (UnaryFunction::IsUnaryKey(controlId)) {
         m_state.accumulator =
-            UnaryFunction::Apply(controlId, m_state.accumulator, m_nAngleMode, m_nInv);
+            UnaryFunction::ApplyAndClearInv(controlId, m_state.accumulator, m_nAngleMode, m_nInv);
     }
     m_dResult = m_state.accumulator;
 }
@@ -90,7 +91,8 @@ void CalcEngine::UpdateState()
         m_state.state = KeypadState::OperandsHeld;
         break;
     default:
-        break; // no other combination arises
+        assert(false && "no other combination of the flags arises");
+        break;
     }
 }
 
@@ -192,7 +194,7 @@ void CalcEngine::HandleInOperandsHeld(int controlId)
             SetFlags(1, 0, 1);
         } else {
             m_state.operand2 =
-                UnaryFunction::Apply(controlId, m_state.operand2, m_nAngleMode, m_nInv);
+                UnaryFunction::ApplyAndClearInv(controlId, m_state.operand2, m_nAngleMode, m_nInv);
             m_dResult = m_state.operand2;
             SetFlags(1, 0, 1);
         }

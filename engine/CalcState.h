@@ -16,11 +16,9 @@ struct CalcState {
     double accumulator = 0.0;  // the first operand and the running result
     double operand2 = 0.0;     // the second operand of the pending operation
     double entry = 0.0;        // the number being typed; 0 whenever state is Result or OperandsHeld
-    double lastFraction = 0.0; // what the last fractional digit added to entry
     int pointPressed = 0;      // digits now go after the decimal point
     KeypadState state = KeypadState::Entering;
     int operatorPending = 0;
-    int lastDigitFractional = 0; // the last digit typed went after the point
     int haveOperand = 0;
     int haveOperand2 = 0;
     // The power of ten that divides the next fractional digit. A double, so the tenth and

@@ -1,10 +1,10 @@
 #include "NumberEntry.h"
 
-#include <array>
+#include "NumberText.h"
+
 #include <charconv>
 #include <cmath>
 #include <string>
-#include <string_view>
 #include <system_error>
 
 namespace {
@@ -14,14 +14,6 @@ namespace {
 constexpr int kLastExactFractionDigit = 1074;
 // Room for the integer digits of the largest double, a point and a sign.
 constexpr std::size_t kIntegerTextRoom = 312;
-
-// The fifteen significant digits a field shows; the exponent's width does not matter here.
-std::string_view ShownDigits(double value, std::array<char, 32>& buffer)
-{
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                       std::chars_format::general, 15);
-    return {buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())};
-}
 
 // The value written with fractionDigits digits after the point, less its last digit.
 double WithoutLastDigit(double value, int fractionDigits)
@@ -53,13 +45,11 @@ void NumberEntry::AddDigit(int digit)
         m_state.fractionDivisor *= 10.0;
         const double fraction = digit / m_state.fractionDivisor;
         m_state.entry += fraction;
-        m_state.lastFraction = fraction;
         ++m_state.fractionDigits;
     } else {
         m_state.entry = m_state.entry * 10.0 + digit;
         m_state.fractionDigits = 0;
     }
-    m_state.lastDigitFractional = m_state.pointPressed;
     m_state.typedNumberShown = 1;
     m_state.typedNumber = m_state.entry;
 }
@@ -83,12 +73,8 @@ void NumberEntry::EndNumber()
 
 bool NumberEntry::IsShownAs(double shownValue) const
 {
-    if (shownValue == m_state.typedNumber) {
-        return true;
-    }
-    std::array<char, 32> typedText {};
-    std::array<char, 32> shownText {};
-    return ShownDigits(m_state.typedNumber, typedText) == ShownDigits(shownValue, shownText);
+    return shownValue == m_state.typedNumber
+        || NumberText::Format(shownValue) == NumberText::Format(m_state.typedNumber);
 }
 
 // The digits come back from the value's fixed-point text with as many fractional digits as were

@@ -4,6 +4,8 @@
 #include "KeyCodes.h"
 #include "Trigonometry.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -34,100 +36,61 @@ double Factorial(double x)
     return product;
 }
 
-// The keys whose "Inv" form is another function: they apply it and clear "Inv".
-double ApplyInvertible(int key, double x, bool degrees, bool inverse)
-{
-    switch (key) {
-    case KEY_SIN:
-        return inverse ? Trigonometry::ArcSine(x, degrees) : Trigonometry::Sine(x, degrees);
-    case KEY_COS:
-        return inverse ? Trigonometry::ArcCosine(x, degrees) : Trigonometry::Cosine(x, degrees);
-    case KEY_TAN:
-        return inverse ? Trigonometry::ArcTangent(x, degrees) : Trigonometry::Tangent(x, degrees);
-    case KEY_LN:
-        return inverse ? std::pow(kE, x) : std::log(x);
-    case KEY_LOG:
-        return inverse ? std::pow(10.0, x) : std::log10(x);
-    case KEY_SQUARE:
-        return inverse ? std::sqrt(x) : std::pow(x, 2.0);
-    case KEY_CUBE:
-        return inverse ? std::pow(x, kOneThird) : std::pow(x, 3.0);
-    default:
-        return x;
-    }
-}
+// Every function takes the angle unit; only the trigonometric ones read it.
+using Function = double (*)(double x, bool degrees);
 
-bool IsInvertible(int key)
-{
-    switch (key) {
-    case KEY_SIN:
-    case KEY_COS:
-    case KEY_TAN:
-    case KEY_LN:
-    case KEY_LOG:
-    case KEY_SQUARE:
-    case KEY_CUBE:
-        return true;
-    default:
-        return false;
-    }
-}
+struct UnaryKey {
+    int key;
+    Function function;
+    Function inverse; // the "Inv" form; null where "Inv" is ignored and stays set
+};
 
-// The keys that ignore "Inv" and leave it set.
-double ApplyPlain(int key, double x)
+constexpr std::array<UnaryKey, 16> kUnaryKeys = {{
+    {KEY_SIN, Trigonometry::Sine, Trigonometry::ArcSine},
+    {KEY_COS, Trigonometry::Cosine, Trigonometry::ArcCosine},
+    {KEY_TAN, Trigonometry::Tangent, Trigonometry::ArcTangent},
+    {KEY_LN, [](double x, bool) { return std::log(x); }, [](double x, bool) { return std::pow(kE, x); }},
+    {KEY_LOG, [](double x, bool) { return std::log10(x); }, [](double x, bool) { return std::pow(10.0, x); }},
+    {KEY_SQUARE, [](double x, bool) { return std::pow(x, 2.0); }, [](double x, bool) { return std::sqrt(x); }},
+    {KEY_CUBE, [](double x, bool) { return std::pow(x, 3.0); }, [](double x, bool) { return std::pow(x, kOneThird); }},
+    {KEY_SINH, [](double x, bool) { return std::sinh(x); }, nullptr},
+    {KEY_COSH, [](double x, bool) { return std::cosh(x); }, nullptr},
+    {KEY_TANH, [](double x, bool) { return std::tanh(x); }, nullptr},
+    {KEY_RECIPROCAL, [](double x, bool) { return 1.0 / x; }, nullptr},
+    {KEY_PERCENT, [](double x, bool) { return x * kOneHundredth; }, nullptr},
+    {KEY_NEGATE, [](double x, bool) { return -x; }, nullptr},
+    {KEY_FACTORIAL, [](double x, bool) { return Factorial(x); }, nullptr},
+    {KEY_PI, [](double, bool) { return kPi; }, nullptr},
+    {KEY_E, [](double, bool) { return kE; }, nullptr},
+}};
+
+const UnaryKey* Find(int key)
 {
-    switch (key) {
-    case KEY_SINH:
-        return std::sinh(x);
-    case KEY_COSH:
-        return std::cosh(x);
-    case KEY_TANH:
-        return std::tanh(x);
-    case KEY_RECIPROCAL:
-        return 1.0 / x;
-    case KEY_PERCENT:
-        return x * kOneHundredth;
-    case KEY_NEGATE:
-        return -x;
-    case KEY_FACTORIAL:
-        return Factorial(x);
-    case KEY_PI:
-        return kPi;
-    case KEY_E:
-        return kE;
-    default:
-        return x;
-    }
+    const auto row = std::find_if(kUnaryKeys.begin(), kUnaryKeys.end(),
+                                  [key](const UnaryKey& candidate) { return candidate.key == key; });
+    return row == kUnaryKeys.end() ? nullptr : &*row;
 }
 
 }
 
 bool IsUnaryKey(int key)
 {
-    switch (key) {
-    case KEY_SINH:
-    case KEY_COSH:
-    case KEY_TANH:
-    case KEY_RECIPROCAL:
-    case KEY_PERCENT:
-    case KEY_NEGATE:
-    case KEY_FACTORIAL:
-    case KEY_PI:
-    case KEY_E:
-        return true;
-    default:
-        return IsInvertible(key);
-    }
+    return Find(key) != nullptr;
 }
 
-double Apply(int key, double x, int angleMode, int& inv)
+double ApplyAndClearInv(int key, double x, int angleMode, int& inv)
 {
-    if (!IsInvertible(key)) {
-        return ApplyPlain(key, x);
+    const UnaryKey* row = Find(key);
+    if (row == nullptr) {
+        return x;
     }
-    const double result = ApplyInvertible(key, x, angleMode == 0, inv != 0);
+    const bool degrees = angleMode == 0;
+    if (row->inverse == nullptr) {
+        return row->function(x, degrees);
+    }
+    const Function function = inv != 0 ? row->inverse : row->function;
     inv = 0;
-    return result;
+    return function(x, degrees);
 }
 
 }

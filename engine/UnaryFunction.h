@@ -8,9 +8,9 @@ namespace UnaryFunction {
 bool IsUnaryKey(int key);
 
 // The function of key applied to x. angleMode 0 means degrees for "sin", "cos" and "tan" (the
-// inverses then give degrees too); the hyperbolic keys always take a plain number. Where "Inv"
-// selects the inverse ("sin" "cos" "tan" "ln" "log" "x^2" "x^3") inv is read and cleared; the
-// other keys leave it for the next key. A key that is not a unary key gives x unchanged.
-double Apply(int key, double x, int angleMode, int& inv);
+// inverses then give degrees too); the hyperbolic keys always take a plain number. A key with an
+// "Inv" form ("sin" "cos" "tan" "ln" "log" "x^2" "x^3") applies it while inv is set and clears
+// inv; the other keys leave inv for the next key. A key that is not a unary key gives x unchanged.
+double ApplyAndClearInv(int key, double x, int angleMode, int& inv);
 
 }
