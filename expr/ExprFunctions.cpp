@@ -16,12 +16,6 @@ bool TrigonometricRange(double x)
     return -9e18 <= x && x <= 9e18;
 }
 
-// e to the power 11356 is far past the largest double, so the bound only refuses absurd arguments.
-bool ExponentRange(double x)
-{
-    return -11356.0 <= x && x <= 11356.0;
-}
-
 bool WholeNumberRange(double x)
 {
     return -1e9 <= x && x <= 1e9;
@@ -68,7 +62,7 @@ ExprResult ApplyFunction(int function, double x)
     case Keyword(u"COS"):
         return Guarded(TrigonometricRange(x), [](double y) { return std::cos(y); }, x);
     case Keyword(u"EXP"):
-        return Guarded(ExponentRange(x), [](double y) { return std::exp(y); }, x);
+        return Guarded(ExponentInRange(x), [](double y) { return std::exp(y); }, x);
     case Keyword(u"LN"):
         return Guarded(x > 0.0, [](double y) { return std::log(y); }, x);
     // ROUND and TRUNC make a 32-bit whole number, so neither gives -0: TRUNC(-0.5) is 0.

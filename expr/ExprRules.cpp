@@ -28,7 +28,7 @@ ExprResult Power(double left, double right)
     if (left < 0.0)
         return kExprFailure;
     const double exponent = right * std::log(left);
-    if (!(-11356.0 <= exponent && exponent <= 11356.0))
+    if (!ExponentInRange(exponent))
         return kExprFailure;
     return {std::exp(exponent)};
 }

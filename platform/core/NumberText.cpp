@@ -150,6 +150,12 @@ std::string Format(double value)
     return WidenExponent(std::string(buffer.data(), result.ptr));
 }
 
+bool OverflowsDouble(std::string_view number)
+{
+    const std::optional<DecimalParts> parts = Scan(number);
+    return parts && LeadingDigitScale(*parts) > 0;
+}
+
 std::optional<double> Parse(std::string_view text)
 {
     text = TrimBlanks(text);
@@ -166,7 +172,7 @@ std::optional<double> Parse(std::string_view text)
                                         std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
         if (LeadingDigitScale(*parts) > 0) {
-            return std::nullopt;
+            return std::nullopt; // too large for a double
         }
         return parts->negative ? -0.0 : 0.0;
     }

@@ -13,6 +13,11 @@ namespace NumberText {
 // "inf", "-inf" and "nan" (a NaN of either sign).
 std::string Format(double value);
 
+// Whether a decimal number that lies outside the double range lies above it (and so overflows
+// to an infinity) rather than below it (and underflows to zero). number is well-formed decimal
+// text as Parse takes it, without blanks around it.
+bool OverflowsDouble(std::string_view number);
+
 // Reads a whole field: blanks and tabs around a decimal number, nothing else. An optional sign,
 // digits with an optional point (at least one digit), an optional exponent. Hex forms, "inf" and
 // "nan" are not numbers. A number too large for a double is refused; one too small for it reads

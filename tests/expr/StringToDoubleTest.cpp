@@ -14,37 +14,37 @@ namespace {
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 struct NumberCase {
-    std::u16string text;
+    std::string text;
     double value;
 };
 
 TEST(StringToDouble, ReadsTheLongestNumberPrefix)
 {
     const NumberCase rows[] = {
-        {u"12", 12},
-        {u"1.5", 1.5},
-        {u".5", 0.5},
-        {u"1.", 1},
-        {u"2E", 2},
-        {u"2E+", 2},
-        {u"2E-3", 0.002},
-        {u"12abc", 12},
-        {u"-4.25", -4.25},
-        {u"", 0},
-        {u"abc", 0},
-        {u"1\u03C0", 1},
-        {u"1E400", kInfinity},
-        {u"-1E400", -kInfinity},
-        {u"1E-400", 0},
-        {u"0.000001E-320", 0},
-        {u"1000000E-320", 1e-314},
-        {std::u16string(400, u'9'), kInfinity},
-        {u"0." + std::u16string(400, u'0') + u"1", 0},
-        {u"0." + std::u16string(400, u'0') + u"1E402", 10},
-        {u"123456789012345678901234567890123456789.5", 123456789012345678901234567890123456789.5},
+        {"12", 12},
+        {"1.5", 1.5},
+        {".5", 0.5},
+        {"1.", 1},
+        {"2E", 2},
+        {"2E+", 2},
+        {"2E-3", 0.002},
+        {"12abc", 12},
+        {"-4.25", -4.25},
+        {"", 0},
+        {"abc", 0},
+        {"1\u03C0", 1},
+        {"1E400", kInfinity},
+        {"-1E400", -kInfinity},
+        {"1E-400", 0},
+        {"0.000001E-320", 0},
+        {"1000000E-320", 1e-314},
+        {std::string(400, '9'), kInfinity},
+        {"0." + std::string(400, '0') + "1", 0},
+        {"0." + std::string(400, '0') + "1E402", 10},
+        {"123456789012345678901234567890123456789.5", 123456789012345678901234567890123456789.5},
     };
     for (const NumberCase& row : rows)
-        EXPECT_EQ(StringToDouble(row.text), row.value) << "text: " << CString(row.text).ToUtf8();
+        EXPECT_EQ(StringToDouble(row.text), row.value) << "text: " << row.text;
 }
 
 // Restores the C locale however the test ends.
@@ -68,7 +68,7 @@ TEST(StringToDouble, IgnoresTheDecimalCommaOfTheProcessLocale)
         GTEST_SKIP() << "no de_DE.UTF-8 locale (localedef missing at configure time)";
     ASSERT_EQ(std::strtod("1,5", nullptr), 1.5) << "the locale did not take effect";
 
-    EXPECT_EQ(StringToDouble(u"1.5"), 1.5);
+    EXPECT_EQ(StringToDouble("1.5"), 1.5);
     CExprEvaluator evaluator(u"1.5*2+.25");
     evaluator.Evaluate();
     EXPECT_FALSE(evaluator.m_bFailed);
