@@ -3,6 +3,7 @@
 #include "CDC.h"
 #include "CWnd.h"
 #include "Controls.h"
+#include "MouseCapture.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,7 +20,11 @@ void ButtonControl::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         // A press that reaches the button through its capture may lie outside it.
         m_pressedHere = hitButton(event->position().toPoint());
-        grabMouse();
+        // The press may come routed by the capture rather than from the window
+        // system, and Qt gives focus only for the window system's presses.
+        if (focusPolicy() & Qt::ClickFocus)
+            setFocus(Qt::MouseFocusReason);
+        MouseCapture::Take(*this);
     }
     QPushButton::mousePressEvent(event);
 }
@@ -32,14 +37,20 @@ void ButtonControl::mouseReleaseEvent(QMouseEvent* event)
     }
     // The capture goes back on every release, also one that had no press here,
     // so no button is left holding it.
-    if (mouseGrabber() == this)
-        releaseMouse();
+    if (MouseCapture::Holder() == this)
+        MouseCapture::Release();
     if (!m_pressedHere) {
         event->accept();
         return;
     }
     m_pressedHere = false;
     QPushButton::mouseReleaseEvent(event);
+}
+
+void ButtonControl::CancelPress()
+{
+    m_pressedHere = false;
+    setDown(false);
 }
 
 void ButtonControl::paintEvent(QPaintEvent* event)
