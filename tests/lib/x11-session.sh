@@ -67,3 +67,21 @@ x_retry() {
     done
     return 1
 }
+
+# find_window NAME_REGEX: the first visible window with a matching name,
+# waiting up to ten seconds.
+find_window() {
+    local found _
+    for _ in $(seq 50); do
+        found=$(command xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        [ -n "$found" ] && { echo "$found"; return 0; }
+        sleep 0.2
+    done
+    return 1
+}
+
+# window_origin WINDOW: "x y" of the window's client area on the screen, also
+# when a window manager has framed it.
+window_origin() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } END { print x, y }'
+}
