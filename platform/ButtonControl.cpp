@@ -29,6 +29,17 @@ void ButtonControl::mousePressEvent(QMouseEvent* event)
     QPushButton::mousePressEvent(event);
 }
 
+void ButtonControl::mouseMoveEvent(QMouseEvent* event)
+{
+    // Qt pushes the button again when the pointer comes back over it with the
+    // mouse button held; a press that was cancelled must stay ended.
+    if (!m_pressedHere) {
+        event->ignore();
+        return;
+    }
+    QPushButton::mouseMoveEvent(event);
+}
+
 void ButtonControl::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) {

@@ -69,6 +69,8 @@ PointerRouting::~PointerRouting()
 
 bool PointerRouting::eventFilter(QObject*, QEvent* event)
 {
+    if (!m_holder)
+        return false;
     // Sending to the holder may delete this routing: nothing of it is used afterwards.
     if (IsPointerEvent(event->type())) {
         const auto& mouse = static_cast<const QMouseEvent&>(*event);
