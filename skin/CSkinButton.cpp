@@ -126,9 +126,9 @@ void CSkinButton::OnLButtonUp(UINT, CPoint)
 // owner ends it.
 void CSkinButton::OnCancelMode()
 {
+    m_bCaptured = FALSE;
     if (m_nFaceState == Hover || (m_nFaceState == Pressed && !m_bLatch)) {
         m_nFaceState = Normal;
-        m_bCaptured = FALSE;
         InvalidateRect(nullptr, TRUE);
         UpdateWindow();
     }
