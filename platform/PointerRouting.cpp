@@ -55,7 +55,8 @@ void SendToHolder(QPointer<QWidget> holder, const Pointer& pointer)
 
 PointerRouting::PointerRouting(QWidget& holder)
     : m_holder(&holder), m_window(holder.window()->windowHandle()),
-      m_lastPoint(holder.mapTo(holder.window(), QRectF(holder.rect()).center()))
+      m_lastPoint(holder.mapTo(holder.window(), QRectF(holder.rect()).center())),
+      m_qtTracksPress(QGuiApplication::mouseButtons() != Qt::NoButton)
 {
     if (m_window)
         m_window->installEventFilter(this);
@@ -75,6 +76,10 @@ bool PointerRouting::eventFilter(QObject*, QEvent* event)
     if (IsPointerEvent(event->type())) {
         const auto& mouse = static_cast<const QMouseEvent&>(*event);
         m_lastPoint = mouse.position();
+        if (m_qtTracksPress) {
+            m_qtTracksPress = mouse.buttons() != Qt::NoButton;
+            return false;
+        }
         SendToHolder(m_holder, {mouse.type(), mouse.position(), mouse.globalPosition(), mouse.button(),
                                 mouse.buttons(), mouse.modifiers()});
         return true;

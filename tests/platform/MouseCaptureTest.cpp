@@ -176,6 +176,21 @@ TEST_F(MouseCaptureTest, APressWhoseCaptureIsTakenAwayEndsWithoutAClick)
     EXPECT_FALSE(control->isDown());
 }
 
+// The button takes the capture during a press that Qt delivered: Qt must
+// still see the release, or it keeps sending the window's moves to the button.
+TEST_F(MouseCaptureTest, APressThatBeganWithoutTheCaptureIsFinishedByQt)
+{
+    pointer->MoveTo(inside);
+    pointer->Click(inside);
+    ASSERT_EQ(owner.clicks, std::vector<UINT>{buttonId});
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+    button.moves.clear();
+    owner.moves = 0;
+    pointer->MoveTo(QPoint(150, 70));
+    EXPECT_TRUE(button.moves.empty());
+    EXPECT_GT(owner.moves, 0);
+}
+
 TEST_F(MouseCaptureTest, ThePointerLeavingTheWindowReachesTheHolderAsAMoveJustOutsideTheWindow)
 {
     struct Row {
