@@ -7,7 +7,8 @@
 #             the keys and a caption drag is carried out by the compositor.
 #   mutter    Mutter as a nested Wayland compositor inside a virtual X server,
 #             driven with the pointer like the nested Weston.
-# All press "1" "+" "1" "=", read 2 from the result field, and close the program.
+# All press "1" "+" "1" "=" (with a pointer "1" "1" "+" "1" "="), read the result
+# field, and close the program.
 # With a pointer, what the user sees of the skinned buttons is also checked on
 # screenshots of the X server. Wayland gives ordinary windows no pointer grab,
 # yet a key or Close left out of the window, also through the top-right
@@ -198,10 +199,11 @@ else
     read -r left top <<<"$origin"
     echo "ok: the window lies at $left,$top on the output"
     first_pointer_line=$(($(wc -l <"$work/raruvid.log") + 1))
-    for key in 1 plus 1 equals; do
+    # "1" twice without a move between: Qt delivers the second press itself.
+    for key in 1 1 plus 1 equals; do
         click_key "$key"
     done
-    expect_result 2 '"1" "+" "1" "=" clicked with the pointer'
+    expect_result 12 '"1" "1" "+" "1" "=" clicked with the pointer'
 
     # Out of the window beside it, on the output.
     rest_on 7
