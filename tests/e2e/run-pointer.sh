@@ -150,7 +150,7 @@ done
 click_ok() {
     local box box_x box_y box_width box_height
     box=$(find_window '^raruvid$') || { echo "no box"; return; }
-    read -r box_x box_y <<<"$(window_origin "$box")"
+    read -r box_x box_y <<<"$(settled_origin "$box")"
     read -r box_width box_height <<<"$(xwininfo -id "$box" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')"
     xdotool mousemove $((box_x + box_width - 52)) $((box_y + box_height - 24)) click 1
     box_is_gone() {

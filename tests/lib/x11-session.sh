@@ -85,3 +85,18 @@ find_window() {
 window_origin() {
     xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } END { print x, y }'
 }
+
+# settled_origin WINDOW: window_origin once the window has kept it for a fifth
+# of a second, waiting up to five seconds: a window manager may map a new
+# window first and place it afterwards.
+settled_origin() {
+    local origin previous= _
+    for _ in $(seq 25); do
+        origin=$(window_origin "$1")
+        [ "$origin" = "$previous" ] && { echo "$origin"; return 0; }
+        previous=$origin
+        sleep 0.2
+    done
+    echo "$origin"
+    return 1
+}
