@@ -16,7 +16,7 @@ declare -A skin_face_pixels=()
 bitmap_pixel() {
     local key="$1 $2 $3"
     if [ -z "${skin_face_pixels[$key]-}" ]; then
-        skin_face_pixels[$key]=$(convert "$skin_bitmaps/$1.bmp" -crop "1x1+$2+$3" -depth 8 txt:- |
+        skin_face_pixels[$key]=$(convert "${skin_bitmaps:?the folder of the skin bitmaps}/$1.bmp" -crop "1x1+$2+$3" -depth 8 txt:- |
             sed -n 's/^0,0: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p')
     fi
     echo "${skin_face_pixels[$key]}"
@@ -37,7 +37,7 @@ face_sample() {
 # screen shows: the one whose colour is nearest, or "other (R G B)" when none
 # comes near.
 face_shown() {
-    local kind=$1 left=$2 top=$3 dx dy bx by prefix r g b face fr fg fb distance best= best_distance=
+    local kind=$1 left=$2 top=$3 dx dy bx by prefix r g b face fr fg fb distance best='' best_distance=''
     read -r dx dy bx by prefix <<<"$(face_sample "$kind")"
     read -r r g b <<<"$(screen_pixel $((left + dx)) $((top + dy)))"
     for face in normal hover pressed; do

@@ -90,7 +90,7 @@ window_origin() {
 # of a second, waiting up to five seconds: a window manager may map a new
 # window first and place it afterwards.
 settled_origin() {
-    local origin previous= _
+    local origin previous='' _
     for _ in $(seq 25); do
         origin=$(window_origin "$1")
         [ "$origin" = "$previous" ] && { echo "$origin"; return 0; }

@@ -84,7 +84,9 @@ protected:
     {
         QCoreApplication::processEvents();
         const QRect area = control->geometry();
-        return m_window.screen()->grabWindow(m_window.winId(), area.x(), area.y(), area.width(), area.height()).toImage();
+        const QPixmap shot = m_window.screen()->grabWindow(m_window.winId(), area.x(), area.y(), area.width(),
+                                                           area.height());
+        return shot.toImage();
     }
     // The colour of the face's bottom-right quadrant, which the caption leaves alone.
     std::string FaceOnScreen(const QWidget* control) { return ColourText(PixelAt(OnScreen(control), 39, 19)); }
