@@ -30,18 +30,7 @@ xdotool mousemove 0 0
 
 # A sanitizer build reports leaks at exit; those of the system libraries are not ours.
 export LSAN_OPTIONS="suppressions=$here/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-# A start whose connection to the server was reset is tried once more.
-window=
-for _ in 1 2; do
-    "$program" >"$work/raruvid.log" 2>&1 &
-    app_pid=$!
-    track "$app_pid"
-    window=$(find_window '^Raruvid Udodidevud$') && break
-    kill -0 "$app_pid" 2>/dev/null && break
-    wait "$app_pid" || true
-    app_pid=
-done
-[ -n "$window" ] || { echo "FAIL: no calculator window"; cat "$work/raruvid.log"; exit 1; }
+start_calculator "$program" "$work/raruvid.log" || { echo "FAIL: no calculator window"; exit 1; }
 
 # Clicks the middle of the named control (see calculator-layout.sh).
 click_control() {

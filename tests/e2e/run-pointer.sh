@@ -61,10 +61,7 @@ fi
 
 xdotool mousemove 0 0
 export LSAN_OPTIONS="suppressions=$here/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-"$program" >"$work/raruvid.log" 2>&1 &
-app_pid=$!
-track "$app_pid"
-window=$(find_window '^Raruvid Udodidevud$') || { echo "FAIL: no calculator window"; cat "$work/raruvid.log"; exit 1; }
+start_calculator "$program" "$work/raruvid.log" || { echo "FAIL: no calculator window"; exit 1; }
 sleep 0.5
 read -r origin_x origin_y <<<"$(window_origin "$window")"
 echo "ok: the window's client area lies at $origin_x,$origin_y"
@@ -94,11 +91,13 @@ expect_face() {
 }
 
 # Rests the pointer on a control: the first move over it may only end another
-# key's hover, the second lights this one.
+# key's hover, the second lights this one. Qt merges moves that queue up, so
+# the second waits until the first has been handled.
 rest_on() {
     local x y
     read -r x y <<<"$(control_centre "$1")"
     move_to "$x" "$y"
+    sleep 0.1
     move_to $((x + 1)) "$y"
 }
 

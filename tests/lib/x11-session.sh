@@ -100,3 +100,22 @@ settled_origin() {
     echo "$origin"
     return 1
 }
+
+# start_calculator PROGRAM LOG: starts the program and waits for its window,
+# setting app_pid and window. A start whose connection to the server was reset
+# is tried once more. Fails, showing the log, when no window comes.
+# shellcheck disable=SC2034 # window is the caller's
+start_calculator() {
+    window=
+    for _ in 1 2; do
+        "$1" >"$2" 2>&1 &
+        app_pid=$!
+        track "$app_pid"
+        window=$(find_window '^Raruvid Udodidevud$') && return 0
+        kill -0 "$app_pid" 2>/dev/null && break
+        wait "$app_pid" || true
+        app_pid=
+    done
+    cat "$2"
+    return 1
+}

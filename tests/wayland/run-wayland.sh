@@ -165,7 +165,8 @@ click_key() {
 }
 
 # Rests the pointer on a control: the first move over it may only end another
-# key's hover, the second lights this one.
+# key's hover, the second lights this one. Moves that queue up may be merged,
+# so the second waits until the first has been handled.
 rest_on() {
     local x y
     read -r x y <<<"$(control_centre "$1")"
