@@ -3,6 +3,7 @@
 #include "CDC.h"
 #include "CWnd.h"
 #include "Controls.h"
+#include "MouseCapture.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,9 +20,24 @@ void ButtonControl::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         // A press that reaches the button through its capture may lie outside it.
         m_pressedHere = hitButton(event->position().toPoint());
-        grabMouse();
+        // The press may come routed by the capture rather than from the window
+        // system, and Qt gives focus only for the window system's presses.
+        if (focusPolicy() & Qt::ClickFocus)
+            setFocus(Qt::MouseFocusReason);
+        MouseCapture::Take(*this);
     }
     QPushButton::mousePressEvent(event);
+}
+
+void ButtonControl::mouseMoveEvent(QMouseEvent* event)
+{
+    // Qt pushes the button again when the pointer comes back over it with the
+    // mouse button held; a press that was cancelled must stay ended.
+    if (!m_pressedHere) {
+        event->ignore();
+        return;
+    }
+    QPushButton::mouseMoveEvent(event);
 }
 
 void ButtonControl::mouseReleaseEvent(QMouseEvent* event)
@@ -32,14 +48,20 @@ void ButtonControl::mouseReleaseEvent(QMouseEvent* event)
     }
     // The capture goes back on every release, also one that had no press here,
     // so no button is left holding it.
-    if (mouseGrabber() == this)
-        releaseMouse();
+    if (MouseCapture::Holder() == this)
+        MouseCapture::Release();
     if (!m_pressedHere) {
         event->accept();
         return;
     }
     m_pressedHere = false;
     QPushButton::mouseReleaseEvent(event);
+}
+
+void ButtonControl::CancelPress()
+{
+    m_pressedHere = false;
+    setDown(false);
 }
 
 void ButtonControl::paintEvent(QPaintEvent* event)

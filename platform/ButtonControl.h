@@ -8,6 +8,8 @@
 //   pushed; the release gives the capture back, and only a release over the
 //   button after a press on it clicks (a release that arrives without a press
 //   never does);
+// - a press whose capture is taken away (WM_CANCELMODE: the window was
+//   blocked, deactivated or hidden meanwhile) ends without a click;
 // - the space bar on the focused button clicks it;
 // - a click sends BN_CLICKED with the control id to the parent window;
 // - with the BS_OWNERDRAW style it does not draw itself: each paint sends
@@ -18,8 +20,12 @@ class ButtonControl : public QPushButton {
 public:
     explicit ButtonControl(QWidget* parent);
 
+    // Ends a press in progress: the button shows up, and its release will not click.
+    void CancelPress();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "DefaultWindowProcedure.h"
+#include "MouseCapture.h"
 #include "QtText.h"
 #include "WidgetText.h"
 #include "WindowBinding.h"
@@ -197,19 +198,18 @@ CWnd* CWnd::SetCapture()
 {
     CWnd* const previous = GetCapture();
     if (HWND hWnd = GetSafeHwnd())
-        hWnd->grabMouse();
+        MouseCapture::Take(*hWnd);
     return previous;
 }
 
 CWnd* CWnd::GetCapture()
 {
-    return FromHandlePermanent(QWidget::mouseGrabber());
+    return FromHandlePermanent(MouseCapture::Holder());
 }
 
 BOOL ReleaseCapture()
 {
-    if (QWidget* holder = QWidget::mouseGrabber())
-        holder->releaseMouse();
+    MouseCapture::Release();
     return TRUE;
 }
 

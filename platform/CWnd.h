@@ -63,7 +63,10 @@ public:
     BOOL IsWindowEnabled() const;
 
     // While a window holds the capture it receives every mouse message, also
-    // those for points outside it. Returns the previous holder, if bound.
+    // those for points outside it. A window that cannot take mouse input now
+    // (hidden, disabled, blocked by a modal window) does not get it, and the
+    // holder loses it, after WM_CANCELMODE, as soon as it can no longer take
+    // any (see MouseCapture). Returns the previous holder, if bound.
     CWnd* SetCapture();
     static CWnd* GetCapture();
 

@@ -1,6 +1,8 @@
 #include "DefaultWindowProcedure.h"
 
+#include "ButtonControl.h"
 #include "CButton.h"
+#include "MouseCapture.h"
 
 #include <QAbstractButton>
 
@@ -12,6 +14,18 @@ LRESULT SetButtonState(HWND hWnd, WPARAM pushed)
     if (button == nullptr)
         return 0;
     button->setDown(pushed != 0);
+    // An owner-drawn face may have changed although the pushed state did not:
+    // after a click the button is up already when its owner sets the face back.
+    button->repaint();
+    return 0;
+}
+
+LRESULT CancelMode(HWND hWnd)
+{
+    if (auto* button = dynamic_cast<ButtonControl*>(hWnd))
+        button->CancelPress();
+    if (hWnd != nullptr && MouseCapture::Holder() == hWnd)
+        MouseCapture::Release();
     return 0;
 }
 
@@ -34,6 +48,8 @@ LRESULT DefaultWindowProcedure(HWND hWnd, const MSG& msg)
     switch (msg.message) {
     case BM_SETSTATE:
         return SetButtonState(hWnd, msg.wParam);
+    case WM_CANCELMODE:
+        return CancelMode(hWnd);
     case WM_DRAWITEM:
         return ReflectDrawItem(msg.lParam);
     default:

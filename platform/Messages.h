@@ -8,6 +8,8 @@ class CDC;
 // Message numbers. Qt events reach a bound window as WM_SIZE, WM_PAINT and the
 // mouse messages (see WindowBinding); the others are sent by the layer and the
 // program. Numbers from WM_USER up are free for the program's own messages.
+// WM_CANCELMODE goes to the window holding the mouse capture when the pointer
+// can no longer reach it (see MouseCapture).
 inline constexpr UINT WM_NULL = 0;
 inline constexpr UINT WM_DESTROY = 1;
 inline constexpr UINT WM_SIZE = 2;
@@ -19,6 +21,7 @@ inline constexpr UINT WM_MOUSEMOVE = 7;
 inline constexpr UINT WM_LBUTTONDOWN = 8;
 inline constexpr UINT WM_LBUTTONUP = 9;
 inline constexpr UINT BM_SETSTATE = 10;
+inline constexpr UINT WM_CANCELMODE = 11;
 inline constexpr UINT WM_USER = 0x1000;
 
 // Notification codes carried in the high word of WM_COMMAND's WPARAM; the low

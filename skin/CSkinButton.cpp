@@ -30,6 +30,7 @@ const MessageMap* CSkinButton::GetThisMessageMap()
         OnMessage<WM_MOUSEMOVE, &CSkinButton::OnMouseMove>(),
         OnMessage<WM_LBUTTONDOWN, &CSkinButton::OnLButtonDown>(),
         OnMessage<WM_LBUTTONUP, &CSkinButton::OnLButtonUp>(),
+        OnMessage<WM_CANCELMODE, &CSkinButton::OnCancelMode>(),
     };
     static constexpr MessageMap map{&CBitmapButton::GetThisMessageMap, entries};
     return &map;
@@ -115,6 +116,23 @@ void CSkinButton::OnLButtonUp(UINT, CPoint)
     Default();
     if (!m_bLatch)
         SetFaceState(Normal);
+}
+
+// The pointer no longer reaches the button (a modal window opened, the window
+// was deactivated or hidden, the button was disabled or hidden): no move will
+// come to end the hover or the press, so they end here; the default processing
+// ends the platform button's press and gives the capture back. The next move
+// over the button starts the hover again. A latched press stays: only the
+// owner ends it.
+void CSkinButton::OnCancelMode()
+{
+    m_bCaptured = FALSE;
+    if (m_nFaceState == Hover || (m_nFaceState == Pressed && !m_bLatch)) {
+        m_nFaceState = Normal;
+        InvalidateRect(nullptr, TRUE);
+        UpdateWindow();
+    }
+    Default();
 }
 
 void CSkinButton::BeginHover()

@@ -11,8 +11,10 @@
 // It follows the pointer itself through the mouse capture to show the hover
 // face (there is no leave notification), shows the pressed face from the
 // press until the click has been handled, and leaves the click itself, the
-// focus and the pushed state to the platform button. It does not use the
-// base's bitmaps or drawing, and it never notifies the parent itself.
+// focus and the pushed state to the platform button. When the platform takes
+// the capture away (WM_CANCELMODE) the hover or press ends with the normal
+// face. It does not use the base's bitmaps or drawing, and it never notifies
+// the parent itself.
 class CSkinButton : public CBitmapButton {
 public:
     enum FaceState : int {
@@ -40,6 +42,7 @@ public:
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnCancelMode();
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
 
     void BeginHover();

@@ -13,6 +13,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../lib/outcome.sh"
 # shellcheck source=tests/lib/x11-session.sh
 . "$here/../lib/x11-session.sh"
+# shellcheck source=tests/lib/calculator-layout.sh
+. "$here/../lib/calculator-layout.sh"
 [ -x "$program" ] || skip "$program is not built"
 begin_session
 work=$session_work
@@ -24,54 +26,27 @@ xdotool() {
     x_retry command xdotool "$@"
 }
 
-# The first visible window with this exact name, waiting up to ten seconds.
-find_window() {
-    local found
-    for _ in $(seq 50); do
-        found=$(command xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-        [ -n "$found" ] && { echo "$found"; return 0; }
-        sleep 0.2
-    done
-    return 1
-}
-
 xdotool mousemove 0 0
 
 # A sanitizer build reports leaks at exit; those of the system libraries are not ours.
 export LSAN_OPTIONS="suppressions=$here/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-# A start whose connection to the server was reset is tried once more.
-window=
-for _ in 1 2; do
-    "$program" >"$work/raruvid.log" 2>&1 &
-    app_pid=$!
-    track "$app_pid"
-    window=$(find_window '^Raruvid Udodidevud$') && break
-    kill -0 "$app_pid" 2>/dev/null && break
-    wait "$app_pid" || true
-    app_pid=
-done
-[ -n "$window" ] || { echo "FAIL: no calculator window"; cat "$work/raruvid.log"; exit 1; }
+start_calculator "$program" "$work/raruvid.log" || { echo "FAIL: no calculator window"; exit 1; }
 
-# Dialog units to pixels: 6 per 4 horizontally, 13 per 8 vertically, halves rounded up.
-px_x() { echo $((($1 * 6 + 2) / 4)); }
-px_y() { echo $((($1 * 13 + 4) / 8)); }
-
-# Clicks the middle of a control given by its template rectangle (dialog units).
+# Clicks the middle of the named control (see calculator-layout.sh).
 click_control() {
     local x y
-    x=$(($(px_x "$1") + $(px_x "$3") / 2))
-    y=$(($(px_y "$2") + $(px_y "$4") / 2))
+    read -r x y <<<"$(control_centre "$1")"
     xdotool mousemove --window "$window" "$x" "$y" click 1
     sleep 0.1
 }
 
-key_1() { click_control 92 93 27 15; }
-key_2() { click_control 118 93 27 15; }
-key_plus() { click_control 170 111 27 15; }
-key_equals() { click_control 196 111 27 15; }
-key_cal() { click_control 35 194 38 11; }
-result_field() { click_control 5 20 218 14; }
-express_field() { click_control 38 156 185 14; }
+key_1() { click_control 1; }
+key_2() { click_control 2; }
+key_plus() { click_control plus; }
+key_equals() { click_control equals; }
+key_cal() { click_control cal; }
+result_field() { click_control result; }
+express_field() { click_control express; }
 
 # The result field's text, copied to the clipboard from inside the program.
 read_result() {

@@ -67,3 +67,55 @@ x_retry() {
     done
     return 1
 }
+
+# find_window NAME_REGEX: the first visible window with a matching name,
+# waiting up to ten seconds.
+find_window() {
+    local found _
+    for _ in $(seq 50); do
+        found=$(command xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        [ -n "$found" ] && { echo "$found"; return 0; }
+        sleep 0.2
+    done
+    return 1
+}
+
+# window_origin WINDOW: "x y" of the window's client area on the screen, also
+# when a window manager has framed it.
+window_origin() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } END { print x, y }'
+}
+
+# settled_origin WINDOW: window_origin once the window has kept it for a fifth
+# of a second, waiting up to five seconds: a window manager may map a new
+# window first and place it afterwards.
+settled_origin() {
+    local origin previous='' _
+    for _ in $(seq 25); do
+        origin=$(window_origin "$1")
+        [ "$origin" = "$previous" ] && { echo "$origin"; return 0; }
+        previous=$origin
+        sleep 0.2
+    done
+    echo "$origin"
+    return 1
+}
+
+# start_calculator PROGRAM LOG: starts the program and waits for its window,
+# setting app_pid and window. A start whose connection to the server was reset
+# is tried once more. Fails, showing the log, when no window comes.
+# shellcheck disable=SC2034 # window is the caller's
+start_calculator() {
+    window=
+    for _ in 1 2; do
+        "$1" >"$2" 2>&1 &
+        app_pid=$!
+        track "$app_pid"
+        window=$(find_window '^Raruvid Udodidevud$') && return 0
+        kill -0 "$app_pid" 2>/dev/null && break
+        wait "$app_pid" || true
+        app_pid=
+    done
+    cat "$2"
+    return 1
+}

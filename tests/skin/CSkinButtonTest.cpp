@@ -11,10 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -74,6 +78,18 @@ protected:
 
     // What the user sees of a button.
     QImage Shown(const QWidget* control) { return m_window.grab(control->geometry()).toImage(); }
+    // What the screen shows of a button: what was drawn last, where Shown
+    // paints the button afresh.
+    QImage OnScreen(const QWidget* control)
+    {
+        QCoreApplication::processEvents();
+        const QRect area = control->geometry();
+        const QPixmap shot = m_window.screen()->grabWindow(m_window.winId(), area.x(), area.y(), area.width(),
+                                                           area.height());
+        return shot.toImage();
+    }
+    // The colour of the face's bottom-right quadrant, which the caption leaves alone.
+    std::string FaceOnScreen(const QWidget* control) { return ColourText(PixelAt(OnScreen(control), 39, 19)); }
 
     static constexpr QPoint inSeven{20, 15};
     static constexpr QPoint alsoInSeven{22, 16};
@@ -123,13 +139,83 @@ TEST_F(SkinButtonTest, OneClickRunsTheHandlerWhilePressedThenNormalThenHoverAgai
     pointer->Press(inSeven);
     EXPECT_EQ(sevenButton.m_nFaceState, CSkinButton::Pressed);
     EXPECT_TRUE(seven->isDown());
+    EXPECT_EQ(FaceOnScreen(seven), ColourText(keyPressedFace.bottomRight));
     pointer->Release(inSeven);
     EXPECT_EQ(owner.clicks, (std::vector<OwnerWindow::Click>{{sevenId, CSkinButton::Pressed}}));
     EXPECT_EQ(sevenButton.m_nFaceState, CSkinButton::Normal);
     EXPECT_FALSE(seven->isDown());
     EXPECT_TRUE(seven->hasFocus());
+    EXPECT_EQ(FaceOnScreen(seven), ColourText(keyNormalFace.bottomRight)) << "the pointer held still after the click";
     pointer->MoveTo(alsoInSeven);
     EXPECT_EQ(sevenButton.m_nFaceState, CSkinButton::Hover);
+    EXPECT_EQ(FaceOnScreen(seven), ColourText(keyHoverFace.bottomRight));
+}
+
+// Once the pointer can no longer reach the key no move will end its hover or
+// press: they end at once, on the screen too, the capture goes back, no click
+// follows, and the next move over the key hovers again.
+TEST_F(SkinButtonTest, LosingThePointerEndsTheHoverOrThePress)
+{
+    QWidget other;
+    other.resize(40, 30);
+    struct Loss {
+        const char* name;
+        bool pressed;
+        std::function<void()> take;
+        std::function<void()> giveBack;
+    };
+    const auto openModal = [&] {
+        other.setWindowModality(Qt::ApplicationModal);
+        other.show();
+    };
+    const auto closeModal = [&] {
+        other.hide();
+        other.setWindowModality(Qt::NonModal);
+        ShowForInput(m_window);
+    };
+    const Loss losses[] = {
+        {"a modal window opens over the hovered key", false, openModal, closeModal},
+        {"a modal window opens over the pressed key", true, openModal, closeModal},
+        {"the window is deactivated", false, [&] { ShowForInput(other); },
+         [&] {
+             other.hide();
+             ShowForInput(m_window);
+         }},
+        {"the key is disabled", false, [&] { sevenButton.EnableWindow(FALSE); },
+         [&] { sevenButton.EnableWindow(TRUE); }},
+        {"the key is hidden", false, [&] { seven->hide(); }, [&] { seven->show(); }},
+    };
+    for (const Loss& loss : losses) {
+        pointer->MoveTo(inSeven);
+        if (loss.pressed)
+            pointer->Press(inSeven);
+        loss.take();
+        EXPECT_EQ(sevenButton.m_nFaceState, CSkinButton::Normal) << loss.name;
+        EXPECT_FALSE(sevenButton.m_bCaptured) << loss.name;
+        EXPECT_EQ(CWnd::GetCapture(), nullptr) << loss.name;
+        loss.giveBack();
+        EXPECT_EQ(FaceOnScreen(seven), ColourText(keyNormalFace.bottomRight)) << loss.name;
+        if (loss.pressed)
+            pointer->Release(inSeven);
+        EXPECT_TRUE(owner.clicks.empty()) << loss.name;
+        pointer->MoveTo(alsoInSeven);
+        EXPECT_EQ(sevenButton.m_nFaceState, CSkinButton::Hover) << loss.name;
+        pointer->MoveTo(outside);
+    }
+}
+
+TEST_F(SkinButtonTest, LosingThePointerLeavesALatchedPressToTheOwner)
+{
+    sevenButton.LoadSkinBitmaps(true, IDB_KEY_NORMAL, IDB_KEY_PRESSED, IDB_KEY_HOVER, IDB_KEY_NORMAL);
+    pointer->MoveTo(inSeven);
+    pointer->Click(inSeven);
+    ASSERT_EQ(sevenButton.m_nFaceState, CSkinButton::Pressed);
+    pointer->Press(inSeven);
+    ASSERT_EQ(CWnd::GetCapture(), &sevenButton);
+    sevenButton.EnableWindow(FALSE);
+    EXPECT_EQ(sevenButton.m_nFaceState, CSkinButton::Pressed);
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+    pointer->Release(inSeven);
 }
 
 TEST_F(SkinButtonTest, ReleasedAfterDraggingOffItDoesNotClick)

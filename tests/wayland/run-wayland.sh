@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# The real program as a native Wayland client of Weston, in one of two setups:
+# The real program as a native Wayland client, in one of three setups:
 #   headless  Weston's headless backend, which has no input devices: the keys are
 #             pressed through the accessibility bus.
 #   nested    Weston's X11 backend inside a virtual X server: xdotool's pointer
 #             reaches the program as Wayland pointer events, so real clicks press
 #             the keys and a caption drag is carried out by the compositor.
-# Both press "1" "+" "1" "=", read 2 from the result field, and close the program.
-# Usage: run-wayland.sh headless|nested RARUVID
-# Exits 77 (skipped) when the program is not built or Weston cannot run here.
+#   mutter    Mutter as a nested Wayland compositor inside a virtual X server,
+#             driven with the pointer like the nested Weston.
+# All press "1" "+" "1" "=" (with a pointer "1" "1" "+" "1" "="), read the result
+# field, and close the program.
+# With a pointer, what the user sees of the skinned buttons is also checked on
+# screenshots of the X server. Wayland gives ordinary windows no pointer grab,
+# yet a key or Close left out of the window, also through the top-right
+# corner, shows its normal face; a click ends on the normal face; and hovering
+# and pressing print nothing on stderr.
+# Usage: run-wayland.sh headless|nested|mutter RARUVID
+# Exits 77 (skipped) when the program is not built or the compositor cannot run here.
 set -euo pipefail
 
 mode=$1
@@ -15,57 +23,79 @@ program=$2
 here=$(cd "$(dirname "$0")" && pwd)
 case "$mode" in
     headless) needed=(weston dbus-daemon dbus-send) ;;
-    nested) needed=(weston dbus-daemon dbus-send Xvfb xdotool) ;;
-    *) echo "usage: run-wayland.sh headless|nested RARUVID" >&2; exit 2 ;;
+    nested) needed=(weston dbus-daemon dbus-send Xvfb xdotool import convert) ;;
+    mutter) needed=(mutter dbus-daemon dbus-send Xvfb xdotool import convert) ;;
+    *) echo "usage: run-wayland.sh headless|nested|mutter RARUVID" >&2; exit 2 ;;
 esac
 
 # shellcheck source=tests/lib/outcome.sh
 . "$here/../lib/outcome.sh"
 # shellcheck source=tests/lib/x11-session.sh
 . "$here/../lib/x11-session.sh"
+# shellcheck source=tests/lib/calculator-layout.sh
+. "$here/../lib/calculator-layout.sh"
+# shellcheck source=tests/lib/skin-faces.sh
+. "$here/../lib/skin-faces.sh"
+skin_bitmaps=$here/../../res/bitmaps
 [ -x "$program" ] || skip "$program is not built"
 require_commands "${needed[@]}"
 require_pyatspi
 
-# Weston wants a runtime folder of its own user, closed to others: the session's is.
+# The compositors want a runtime folder of their own user, closed to others:
+# the session's is. Their settings and caches stay in it too.
 begin_session
 work=$session_work
 
-export XDG_RUNTIME_DIR=$work
+export XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
 unset WAYLAND_DISPLAY WAYLAND_SOCKET
 display_of_x=${DISPLAY-}
 unset DISPLAY
 
-weston_options=(--socket=wayland-raruvid --idle-time=0 --no-config --log="$work/weston.log")
-if [ "$mode" = nested ]; then
+if [ "$mode" != headless ]; then
     start_xvfb 5 || skip "Xvfb did not start"
     display_of_x=$DISPLAY
     unset DISPLAY
-    # An output smaller than the X screen leaves room beside it for the pointer to leave it.
-    weston_options+=(--backend=x11-backend.so --use-pixman --width=1000 --height=740)
-else
-    weston_options+=(--backend=headless-backend.so)
 fi
-DISPLAY=$display_of_x weston "${weston_options[@]}" >"$work/weston.out" 2>&1 &
-weston_pid=$!
-track "$weston_pid"
-weston_is_up() {
-    kill -0 "$weston_pid" 2>/dev/null && [ -S "$work/wayland-raruvid" ]
-}
-if ! wait_for weston_is_up; then
-    cat "$work/weston.out" "$work/weston.log" 2>/dev/null || true
-    skip "Weston ($mode) did not start here"
-fi
-echo "ok: Weston runs ($mode)"
 
 dbus-daemon --session --nofork --address="unix:path=$work/bus" >"$work/dbus.log" 2>&1 &
 track $!
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
 wait_for test -S "$work/bus" || { cat "$work/dbus.log"; echo "FAIL: no session bus"; exit 1; }
+
+weston_options=(--socket=wayland-raruvid --idle-time=0 --no-config --log="$work/compositor.log")
+case "$mode" in
+    headless) compositor=(weston "${weston_options[@]}" --backend=headless-backend.so) ;;
+    # An output smaller than the X screen leaves room beside it for the pointer to leave it.
+    nested) compositor=(weston "${weston_options[@]}" --backend=x11-backend.so --use-pixman --width=1000 --height=740) ;;
+    # Mutter's nested output is 800 x 600.
+    mutter) compositor=(mutter --nested --wayland --no-x11 --wayland-display=wayland-raruvid) ;;
+esac
+DISPLAY=$display_of_x "${compositor[@]}" >"$work/compositor.out" 2>&1 &
+compositor_pid=$!
+track "$compositor_pid"
+compositor_is_up() {
+    kill -0 "$compositor_pid" 2>/dev/null && [ -S "$work/wayland-raruvid" ]
+}
+if ! wait_for compositor_is_up; then
+    cat "$work/compositor.out" "$work/compositor.log" 2>/dev/null || true
+    skip "${compositor[0]} ($mode) did not start here"
+fi
+echo "ok: ${compositor[0]} runs ($mode)"
+if [ "$mode" = mutter ]; then
+    # Nested Mutter (43) passes pointer moves on to its clients only after a
+    # first button press on its output; before it, a click lands where the
+    # pointer last entered a window, whichever client it is. The press goes to
+    # the empty desktop, before the program starts.
+    sleep 1
+    DISPLAY=$display_of_x xdotool mousemove 400 300 click 1
+fi
+
 # The accessibility bus is up before the program looks for it.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
 
-# WAYLAND_DEBUG logs every request and event on the program's connection.
+# WAYLAND_DEBUG logs every request and event on the program's connection, each
+# line starting with a time stamp in brackets; anything else in the log is the
+# program's own output.
 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-raruvid WAYLAND_DEBUG=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     "$program" >"$work/raruvid.log" 2>&1 &
 app_pid=$!
@@ -92,8 +122,8 @@ else
     fail "no xdg-shell window with the app id org.raruvid.Raruvid"
 fi
 
-# The nested setup's pointer: xdotool positions on the X screen, where Weston's
-# output begins at the top left corner.
+# The nested setups' pointer: xdotool positions on the X screen, where the
+# compositor's output begins at the top left corner.
 pointer() {
     DISPLAY=$display_of_x xdotool "$@"
 }
@@ -121,12 +151,44 @@ locate_window() {
     return 1
 }
 
+# Window coordinates to the screen's.
+move_to() {
+    pointer mousemove $((left + $1)) $((top + $2))
+}
+
 click_key() {
-    local centre
-    centre=$(calculator centre "$1")
-    read -r key_x key_y <<<"$centre"
-    pointer mousemove $((left + key_x)) $((top + key_y)) click 1
+    local x y
+    read -r x y <<<"$(control_centre "$1")"
+    move_to "$x" "$y"
+    pointer click 1
     sleep 0.1
+}
+
+# Rests the pointer on a control: the first move over it may only end another
+# key's hover, the second lights this one. Moves that queue up may be merged,
+# so the second waits until the first has been handled.
+rest_on() {
+    local x y
+    read -r x y <<<"$(control_centre "$1")"
+    move_to "$x" "$y"
+    sleep 0.1
+    move_to $((x + 1)) "$y"
+}
+
+expect_face() {
+    local wanted=$1 name=$2 what=$3 shown kind=key control_left control_top
+    [ "$name" = close ] && kind=close
+    read -r control_left control_top _ <<<"$(control_rect "$name")"
+    if shown=$(DISPLAY=$display_of_x wait_for_face "$wanted" "$kind" $((left + control_left)) $((top + control_top))); then
+        echo "ok: $what: \"$name\" shows $wanted"
+    else
+        fail "$what: \"$name\" shows $shown, expected $wanted"
+    fi
+}
+
+# The program's own lines in its log from line $1 on.
+program_output_since() {
+    tail -n +"$1" "$work/raruvid.log" | grep -v '^\[' || true
 }
 
 if [ "$mode" = headless ]; then
@@ -137,10 +199,45 @@ else
     origin=$(locate_window) || { echo "FAIL: the pointer never entered the window"; exit 1; }
     read -r left top <<<"$origin"
     echo "ok: the window lies at $left,$top on the output"
-    for key in 1 plus 1 equals; do
+    first_pointer_line=$(($(wc -l <"$work/raruvid.log") + 1))
+    # "1" twice without a move between: Qt delivers the second press itself.
+    for key in 1 1 plus 1 equals; do
         click_key "$key"
     done
-    expect_result 2 '"1" "+" "1" "=" clicked with the pointer'
+    expect_result 12 '"1" "1" "+" "1" "=" clicked with the pointer'
+
+    # Out of the window beside it, on the output.
+    rest_on 7
+    expect_face hover 7 "the pointer on the key"
+    if [ "$left" -ge 40 ]; then
+        pointer mousemove $((left - 20)) $((top + 100))
+    else
+        pointer mousemove $((left + 364)) $((top + 100))
+    fi
+    expect_face normal 7 "the pointer jumped out of the window"
+
+    # Up and out through the window's top-right corner: past the right edge
+    # whatever room the output leaves above the window.
+    rest_on close
+    expect_face hover close "the pointer on Close"
+    read -r x y <<<"$(control_centre close)"
+    move_to $((x + 8)) $((y - 6))
+    pointer mousemove $((left + 354)) $((top > 10 ? top - 10 : 0))
+    expect_face normal close "the pointer left through the top-right corner"
+
+    rest_on 8
+    pointer click 1
+    expect_face normal 8 "a click with the pointer held still"
+    read -r x y <<<"$(control_centre 8)"
+    move_to $((x + 2)) $((y + 1))
+    expect_face hover 8 "a move after the click"
+
+    printed=$(program_output_since "$first_pointer_line")
+    if [ -z "$printed" ]; then
+        echo "ok: hovering and pressing printed nothing"
+    else
+        fail "hovering and pressing printed: $(echo "$printed" | sort | uniq -c)"
+    fi
 
     # Towards the middle of the output, so the window stays on it.
     dx=150 dy=120

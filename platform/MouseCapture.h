@@ -1,0 +1,28 @@
+#pragma once
+
+class QWidget;
+
+// The mouse capture: at most one widget holds it, and while it does it
+// receives every pointer event of its window, also for points outside itself.
+//
+// Where the window system grabs the pointer for ordinary windows (X11) the
+// capture is such a grab, which also brings the moves outside the window.
+// Elsewhere (Wayland grabs only for popup windows) nothing is asked of the
+// window system: the window's pointer events are routed to the holder, and
+// the pointer leaving the window reaches it as a move just outside the window.
+//
+// The capture never outlives the holder's ability to take mouse input. When a
+// modal window blocks the holder's window, that window is deactivated or
+// hidden, or the holder itself is hidden or disabled, the holder is sent
+// WM_CANCELMODE, whose default processing ends a button's press and gives the
+// capture back; a holder that keeps the message from the default processing
+// loses the capture all the same.
+namespace MouseCapture {
+// Gives the capture to widget, taking it from any other holder. A widget that
+// cannot take mouse input now (hidden, disabled, or in a window blocked by a
+// modal one) does not get it.
+void Take(QWidget& widget);
+void Release();
+// The widget holding the capture, or null.
+QWidget* Holder();
+} // namespace MouseCapture
