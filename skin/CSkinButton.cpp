@@ -1,6 +1,7 @@
 #include "CSkinButton.h"
 
 #include "CDC.h"
+#include "SkinBitmapCopy.h"
 #include "SysColor.h"
 
 namespace {
@@ -180,23 +181,13 @@ void CSkinButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     target->RestoreDC(saved);
 }
 
+// In caption mode the face covers the whole item; otherwise it is copied at its own size to the
+// context's origin, cut to the item's size.
 void CSkinButton::DrawFace(CDC& target, CBitmap& face, const CRect& item)
 {
-    BITMAP size;
-    if (face.GetSafeHandle() == nullptr || face.GetObject(&size) == 0)
-        return;
-    CDC memoryDC;
-    memoryDC.CreateCompatibleDC(&target);
-    CBitmap* previous = memoryDC.SelectObject(&face);
-    if (previous == nullptr)
-        return;
-    const BOOL copied = m_bDrawCaption
-        ? target.StretchBlt(item.left, item.top, item.Width(), item.Height(), &memoryDC, 0, 0, size.bmWidth,
-                            size.bmHeight, SRCCOPY)
-        : target.BitBlt(0, 0, item.Width(), item.Height(), &memoryDC, 0, 0, SRCCOPY);
-    if (copied && m_bDrawCaption) {
+    const CRect area = m_bDrawCaption ? item : CRect(0, 0, item.Width(), item.Height());
+    if (CopySkinBitmap(target, face, area, m_bDrawCaption) && m_bDrawCaption) {
         CRect textArea = item;
         target.DrawText(m_strCaption, &textArea, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
-    memoryDC.SelectObject(previous);
 }

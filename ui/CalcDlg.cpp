@@ -10,14 +10,7 @@
 #include "WindowOperations.h"
 
 #include <algorithm>
-
-namespace {
-
-// The Close button fills the gap the caption bar leaves in the top-right corner.
-constexpr int kCloseWidth = 25;
-constexpr int kCloseHeight = 21;
-
-} // namespace
+#include <cassert>
 
 CCalcDlg::CCalcDlg(CWnd* pParent)
     : CDialog(IDD_CALC_DIALOG, pParent),
@@ -31,6 +24,7 @@ CCalcDlg::~CCalcDlg() = default;
 CSkinButton& CCalcDlg::SkinButton(int controlId)
 {
     const auto position = std::find(kSkinButtonIds.begin(), kSkinButtonIds.end(), controlId);
+    assert(position != kSkinButtonIds.end() && "not a skinned button");
     return m_skinButtons[static_cast<std::size_t>(position - kSkinButtonIds.begin())];
 }
 
@@ -55,8 +49,9 @@ BOOL CCalcDlg::OnInitDialog()
     LoadSkins();
     CRect client;
     GetClientRect(&client);
-    MoveWindow(SkinButton(IDC_CLOSE).GetSafeHwnd(), client.Width() - kCloseWidth, 0, kCloseWidth, kCloseHeight,
-               TRUE);
+    // Close fills the gap the caption bar leaves in the top-right corner.
+    MoveWindow(SkinButton(IDC_CLOSE).GetSafeHwnd(), client.Width() - kCloseButtonWidth, 0, kCloseButtonWidth,
+               kCaptionBarHeight, TRUE);
     return TRUE;
 }
 

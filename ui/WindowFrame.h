@@ -4,9 +4,14 @@
 #include "CRect.h"
 #include "CString.h"
 
+// The caption bar's height, and the gap it leaves at its right end: the Close
+// button fills that gap exactly.
+inline constexpr int kCaptionBarHeight = 21;
+inline constexpr int kCloseButtonWidth = 25;
+
 // The skin the calculator window paints in place of a system title bar and
-// border: a caption bar along the top that stops 25 pixels short of the right
-// edge (the Close button's place), 3-pixel edges down both sides and a 5-pixel
+// border: a caption bar along the top that stops short of the right edge by
+// the Close button's width, 3-pixel edges down both sides and a 5-pixel
 // bottom edge with its corners, each piece a skin bitmap stretched to fit.
 void PaintWindowFrame(CDC& dc, const CRect& client);
 
