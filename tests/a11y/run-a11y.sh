@@ -2,10 +2,13 @@
 # Screen readers' view of the program, on a virtual X server inside a D-Bus
 # session of its own with the accessibility bus and its registry, in one of two
 # setups:
-#   reader   the real program, driven and read only through the accessibility
-#            bus (screen-reader.py); it must end with status 0 when closed.
+#   reader   the real program, started before anything says a screen reader
+#            is there, then driven and read only through the accessibility bus
+#            (screen-reader.py); it must end with status 0 when closed.
 #   qt-test  a test program that checks inside Qt what reaches screen readers;
 #            Qt's accessibility is active only with the bus up.
+# The session has a home of its own: the bus keeps its status in the settings
+# of the home, and no run may change the user's.
 # Usage: run-a11y.sh reader RARUVID | run-a11y.sh qt-test TEST_PROGRAM
 # Exits 77 (skipped) only when the program is not built or a tool is missing.
 set -euo pipefail
@@ -27,6 +30,12 @@ reader() {
     timeout 60 /usr/bin/python3 "$here/screen-reader.py" "$@"
 }
 
+# What a screen reader does as it starts.
+enable_accessibility() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+        string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+}
+
 app_pid=
 program_ended() {
     ! kill -0 "$app_pid" 2>/dev/null
@@ -37,7 +46,7 @@ program_ended() {
 run_reader() {
     local program=$1 work=$2 failures=0 status=0
     for attempt in 1 2; do
-        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/raruvid.log" 2>&1 &
+        "$program" >"$work/raruvid.log" 2>&1 &
         app_pid=$!
         track "$app_pid"
         status=0
@@ -48,6 +57,7 @@ run_reader() {
     done
     [ "$status" -eq 0 ] || { cat "$work/raruvid.log"; echo "FAIL: the program did not come up on the accessibility bus"; return 1; }
 
+    enable_accessibility || { echo "FAIL: the accessibility bus refused to be enabled"; return 1; }
     reader check || failures=$((failures + 1))
     if wait_for program_ended; then
         status=0
@@ -71,7 +81,7 @@ run_qt_test() {
     local test_program=$1 work=$2 status=0
     for attempt in 1 2; do
         status=0
-        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 timeout 60 "$test_program" >"$work/qt-test.log" 2>&1 || status=$?
+        timeout 60 "$test_program" >"$work/qt-test.log" 2>&1 || status=$?
         grep -q 'could not connect to display' "$work/qt-test.log" || break
     done
     cat "$work/qt-test.log"
@@ -111,6 +121,8 @@ require_pyatspi
 
 begin_session
 work=$session_work
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
+mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 start_xvfb 5 || { echo "FAIL: Xvfb did not start"; exit 1; }
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS
