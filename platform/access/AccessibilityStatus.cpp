@@ -8,9 +8,9 @@
 
 namespace {
 
-const QString kBusService = QStringLiteral("org.a11y.Bus");
-const QString kBusPath = QStringLiteral("/org/a11y/bus");
-const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
+constexpr QLatin1StringView kBusService("org.a11y.Bus");
+constexpr QLatin1StringView kBusPath("/org/a11y/bus");
+constexpr QLatin1StringView kProperties("org.freedesktop.DBus.Properties");
 
 // The toolkit's bridge to the accessibility bus, once it has joined: it
 // registers itself on its connection, named "a11y", as the device event
