@@ -22,11 +22,13 @@ struct DialogControlTemplate {
 };
 
 // What screen readers call a control, in words a person would say ("change
-// sign" for "+/-"), and what they add when asked about it.
+// sign" for "+/-"), and what they add when asked about it. A control without a
+// number of its own is found by its place in template order instead.
 struct DialogControlAccessibility {
-    int id;
+    int id;  // -1 for a control found by its place
     const char* name;
     const char* description = nullptr;  // null when the name says enough
+    int place = -1;  // from 0, for a control without a number
 };
 
 struct DialogTemplate {

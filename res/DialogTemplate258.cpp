@@ -11,10 +11,31 @@ constexpr std::uint32_t kResultEdit = 0x50812002;   // border, tab stop, right-a
 constexpr std::uint32_t kEdit = 0x50810080;         // border, tab stop, scrolls horizontally
 constexpr std::uint32_t kLabel = 0x50020002;        // right-aligned static, starts a group
 constexpr std::uint32_t kText = 0x50020000;         // left-aligned static, starts a group
-constexpr std::uint32_t kFirstRadio = 0x50020009;   // automatic radio button, starts a group
+// The first radio button carries the group's tab stop, which the dialog gives
+// to the selected button; without it the keyboard could not reach the pair.
+constexpr std::uint32_t kFirstRadio = 0x50030009;   // automatic radio button, starts a group, tab stop
 constexpr std::uint32_t kRadio = 0x50000009;        // automatic radio button
 constexpr std::uint32_t kGroupBox = 0x50000007;
 constexpr std::uint32_t kCheckBox = 0x50010003;     // automatic check box, tab stop
+
+// The help line under the formula, which is also what screen readers say
+// about the formula field.
+constexpr char kFunctionHelp[] =
+    "Variable and Function include ABS, ATAN, COS, EXP, LN, ROUND,SIN, SQRT, SQR, TRUNC, NOT, BOOL, SGN.";
+
+// Two texts as one, at compile time.
+template <std::size_t N, std::size_t M>
+constexpr std::array<char, N + M - 1> Join(const char (&first)[N], const char (&second)[M])
+{
+    std::array<char, N + M - 1> joined{};
+    for (std::size_t i = 0; i + 1 < N; ++i)
+        joined[i] = first[i];
+    for (std::size_t i = 0; i < M; ++i)
+        joined[N - 1 + i] = second[i];
+    return joined;
+}
+
+constexpr auto kExpressDescription = Join(kFunctionHelp, " Entering the field switches the keypad to Radian.");
 
 constexpr auto B = DialogControlClass::Button;
 constexpr auto E = DialogControlClass::Edit;
@@ -50,9 +71,7 @@ constexpr std::array<DialogControlTemplate, 51> kControls258{{
     {1004, E, "", 119, 136, 43, 12, kEdit},
     {-1, S, "a2", 163, 138, 14, 10, kLabel},
     {1005, E, "", 180, 136, 43, 12, kEdit},
-    {-1, S,
-     "Variable and Function include ABS, ATAN, COS, EXP, LN, ROUND,SIN, SQRT, SQR, TRUNC, NOT, BOOL, SGN.",
-     5, 172, 219, 20, kText},
+    {-1, S, kFunctionHelp, 5, 172, 219, 20, kText},
     {-1, S, "Express", 4, 158, 29, 10, kLabel},
     {1006, E, "", 38, 156, 185, 14, kEdit},
     {1008, B, "Cal", 35, 194, 38, 11, kButton},
@@ -76,8 +95,12 @@ constexpr std::array<DialogControlTemplate, 51> kControls258{{
     {1060, B, "E", 5, 57, 27, 15, kKey},
 }};
 
+// The frame round Angle and Radian.
+constexpr int kAngleUnitPlace = 44;
+static_assert(kControls258[kAngleUnitPlace].style == kGroupBox);
+
 // The keys' glyphs said as words, in template order; digits are their digits.
-constexpr std::array<DialogControlAccessibility, 46> kAccessibility258{{
+constexpr std::array<DialogControlAccessibility, 47> kAccessibility258{{
     {1000, "7"},
     {1020, "8"},
     {1021, "9"},
@@ -105,7 +128,7 @@ constexpr std::array<DialogControlAccessibility, 46> kAccessibility258{{
     {1, "OK", "Closes the calculator if every field holds a number"},
     {1004, "a1", "The value of a1 in the expression"},
     {1005, "a2", "The value of a2 in the expression"},
-    {1006, "expression", "A formula in a1 and a2 that calculate shows the value of"},
+    {1006, "expression", kExpressDescription.data()},
     {1008, "calculate", "Shows the expression's value in the result"},
     {1064, "close", "Closes the calculator"},
     {1045, "sine", "With inverse, the arcsine"},
@@ -118,6 +141,7 @@ constexpr std::array<DialogControlAccessibility, 46> kAccessibility258{{
     {1058, "factorial"},
     {1090, "Angle", "Angles in degrees"},
     {1091, "Radian", "Angles in radians"},
+    {-1, "Angle unit", nullptr, kAngleUnitPlace},
     {1092, "inverse", "The next function key computes its inverse"},
     {1059, "pi"},
     {1047, "hyperbolic sine"},

@@ -1,3 +1,4 @@
+#include "AccessibilityStatus.h"
 #include "WinApp.h"
 
 #include <QApplication>
@@ -7,7 +8,9 @@
 // ends the program at once; otherwise the toolkit's loop runs until it quits.
 int RunApplication(int argc, char** argv)
 {
+    AccessibilityStatus::JoinBusAtStart();
     QApplication toolkit(argc, argv);
+    const AccessibilityStatus accessibility;
     // Lets the compositor match the windows to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.raruvid.Raruvid"));
     CWinApp* application = AfxGetApp();

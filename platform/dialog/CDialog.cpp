@@ -34,7 +34,7 @@ BOOL CDialog::Create()
         return FALSE;
     m_window = std::move(built.window);
     m_controls = std::move(built.controls);
-    m_manager = std::make_unique<DialogManager>(*m_window);
+    m_manager = std::make_unique<DialogManager>(*m_window, m_controls);
     m_mover = std::make_unique<WindowMover>(*m_window);
     m_nModalResult = -1;
     m_bEnded = false;

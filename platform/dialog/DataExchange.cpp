@@ -1,5 +1,6 @@
 #include "DataExchange.h"
 
+#include "Announcer.h"
 #include "CDialog.h"
 #include "CWnd.h"
 #include "Controls.h"
@@ -9,7 +10,6 @@
 #include "QtText.h"
 #include "WidgetText.h"
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -24,16 +24,15 @@ CString ControlText(const QWidget& control)
     return FromQString(WidgetText(control));
 }
 
-// Screen readers are told of the new text as a change of the field's value,
-// besides the text change the field reports itself: a new result is announced.
+// Screen readers present only the focused field's changes: a new text is
+// announced, so a new result is heard whatever has the focus.
 void SetControlText(QWidget& control, const CString& text)
 {
     if (ControlText(control) == text)
         return;
     const QString value = ToQString(text);
     SetWidgetText(control, value);
-    QAccessibleValueChangeEvent event(&control, value);
-    QAccessible::updateAccessibility(&event);
+    AnnounceNewText(control, value);
 }
 
 // A cleared exclusive radio button would refuse to be cleared; the group is

@@ -1,5 +1,7 @@
 #include "DialogBuilder.h"
 
+#include "AccessibleInterfaces.h"
+#include "Announcer.h"
 #include "ButtonControl.h"
 #include "Controls.h"
 #include "DialogColors.h"
@@ -102,14 +104,24 @@ QWidget* CreateControl(QWidget& dialog, const DialogControlTemplate& item)
     return nullptr;
 }
 
+// The template's words for a control: by its number, or by its place when it
+// has none.
+const DialogControlAccessibility* FindAccessibility(const DialogTemplate& dialogTemplate, std::size_t index)
+{
+    const int id = dialogTemplate.controls[index].id;
+    const auto entry = std::ranges::find_if(dialogTemplate.accessibility, [id, index](const auto& candidate) {
+        return id != -1 ? candidate.id == id : candidate.place == static_cast<int>(index);
+    });
+    return entry != dialogTemplate.accessibility.end() ? &*entry : nullptr;
+}
+
 // Screen readers name a control by the template's words for it, else by its
 // caption; an edit field has none and is named by the static text just before
 // it, its label.
 void ApplyAccessibility(QWidget& control, const DialogTemplate& dialogTemplate, std::size_t index)
 {
     const DialogControlTemplate& item = dialogTemplate.controls[index];
-    const auto entry = std::ranges::find(dialogTemplate.accessibility, item.id, &DialogControlAccessibility::id);
-    if (entry != dialogTemplate.accessibility.end()) {
+    if (const DialogControlAccessibility* entry = FindAccessibility(dialogTemplate, index)) {
         control.setAccessibleName(QString::fromUtf8(entry->name));
         if (entry->description != nullptr)
             control.setAccessibleDescription(QString::fromUtf8(entry->description));
@@ -169,6 +181,7 @@ QFont DialogFont(const DialogTemplate& dialogTemplate)
 DialogWindow BuildDialogWindow(const DialogTemplate& dialogTemplate)
 {
     using namespace DialogUnits;
+    InstallAccessibleInterfaces();
     DialogWindow dialog;
     dialog.window = std::make_unique<QWidget>(nullptr, WindowFlagsOf(dialogTemplate.style));
     QWidget& window = *dialog.window;
@@ -191,5 +204,7 @@ DialogWindow BuildDialogWindow(const DialogTemplate& dialogTemplate)
     // Each lowered control goes beneath those before it: the first ends on top.
     for (QWidget* control : dialog.controls)
         control->lower();
+    // Not a control: it tells screen readers what the program writes into fields.
+    new Announcer(window);
     return dialog;
 }

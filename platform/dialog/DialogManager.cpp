@@ -7,7 +7,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-DialogManager::DialogManager(QWidget& dialog) : m_dialog(&dialog)
+DialogManager::DialogManager(QWidget& dialog, std::span<QWidget* const> controls)
+    : m_dialog(&dialog), m_radioGroups(controls)
 {
     // Keys are taken before the focused control sees them, as a dialog's
     // message loop does; only events for this dialog's window are looked at.
@@ -23,11 +24,11 @@ bool DialogManager::eventFilter(QObject* watched, QEvent* event)
 {
     if (!m_dialog || !watched->isWidgetType())
         return false;
-    const QWidget& widget = static_cast<const QWidget&>(*watched);
+    auto& widget = static_cast<QWidget&>(*watched);
     if (widget.window() != m_dialog.data())
         return false;
     if (event->type() == QEvent::KeyPress)
-        return HandleKey(static_cast<const QKeyEvent&>(*event));
+        return HandleKey(widget, static_cast<const QKeyEvent&>(*event));
     if (event->type() == QEvent::Close && &widget == m_dialog.data()) {
         event->ignore();
         SendCommand(IDCANCEL);
@@ -36,7 +37,7 @@ bool DialogManager::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-bool DialogManager::HandleKey(const QKeyEvent& event)
+bool DialogManager::HandleKey(QWidget& target, const QKeyEvent& event)
 {
     switch (event.key()) {
     case Qt::Key_Return:
@@ -51,7 +52,7 @@ bool DialogManager::HandleKey(const QKeyEvent& event)
             application->m_pMainWnd->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, BN_CLICKED));
         return true;
     default:
-        return false;
+        return m_radioGroups.HandleKey(target, event);
     }
 }
 

@@ -1,7 +1,7 @@
-// A new result reaches screen readers as a change of the result field's value,
-// besides the text change the field reports itself. Qt passes such events on
-// only while its accessibility is active, so this runs with an accessibility
-// bus up (run-a11y.sh qt-test).
+// What the calculator tells screen readers as it writes its fields, with the
+// toolkit's accessibility active (run-a11y.sh qt-test starts the bus): the
+// result field reports its new text, and the window's announcer speaks it
+// with the field's name, one message for all that one key changed.
 #include "CalcDlg.h"
 #include "CalcDlgIds.h"
 #include "KeyCodes.h"
@@ -10,9 +10,11 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -25,38 +27,76 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 namespace {
 
-using Update = std::pair<QAccessible::Event, QString>;
+using Update = std::pair<QAccessible::Role, QString>;
 
-QObject* g_field = nullptr;
 std::vector<Update> g_updates;
 
-// The events about the watched field, with the text each carries.
+// The result field's reported insertions and the notifications shown.
 void RecordUpdate(QAccessibleEvent* event)
 {
-    if (event->object() != g_field)
+    QAccessibleInterface* source = event->accessibleInterface();
+    if (source == nullptr)
         return;
-    if (event->type() == QAccessible::ValueChanged)
-        g_updates.emplace_back(event->type(), static_cast<QAccessibleValueChangeEvent*>(event)->value().toString());
-    else if (event->type() == QAccessible::TextUpdated)
-        g_updates.emplace_back(event->type(), static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted());
+    if (event->type() == QAccessible::TextUpdated && source->text(QAccessible::Name) == u"Result")
+        g_updates.emplace_back(source->role(), static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted());
+    else if (event->type() == QAccessible::ObjectShow && source->role() == QAccessible::Notification)
+        g_updates.emplace_back(source->role(), source->text(QAccessible::Name));
 }
 
-TEST(ResultAnnouncementTest, EqualsAnnouncesTheNewResult)
+class ResultAnnouncementTest : public ::testing::Test {
+protected:
+    ResultAnnouncementTest()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
+            << "Qt's accessibility did not become active: no accessibility bus";
+        QAccessible::installUpdateHandler(RecordUpdate);
+        EXPECT_TRUE(m_dialog.Create());
+        m_dialog.GetSafeHwnd()->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_dialog.GetSafeHwnd()));
+    }
+
+    ~ResultAnnouncementTest() override
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        m_dialog.DestroyWindow();
+    }
+
+    // Presses each key and lets the announcer speak.
+    void Press(std::initializer_list<int> keys)
+    {
+        for (const int key : keys)
+            qobject_cast<QAbstractButton*>(m_dialog.GetDlgItem(key))->click();
+        QTest::qWait(50);
+    }
+
+    CCalcDlg m_dialog;
+};
+
+TEST_F(ResultAnnouncementTest, TheFirstValuesAreNotNews)
 {
-    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
-        << "Qt's accessibility did not become active: no accessibility bus";
-    CCalcDlg dialog;
-    ASSERT_TRUE(dialog.Create());
-    const auto press = [&dialog](int id) { qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id))->click(); };
-    for (const int key : {KEY_DIGIT_7, KEY_ADD, KEY_DIGIT_2})
-        press(key);
-    g_field = dialog.GetDlgItem(IDC_RESULT);
-    QAccessible::installUpdateHandler(RecordUpdate);
-    press(KEY_EQUALS);
-    QAccessible::installUpdateHandler(nullptr);
-    const std::vector<Update> expected = {{QAccessible::TextUpdated, "9"}, {QAccessible::ValueChanged, "9"}};
+    QTest::qWait(50);
+    EXPECT_TRUE(std::none_of(g_updates.begin(), g_updates.end(),
+                             [](const Update& update) { return update.first == QAccessible::Notification; }));
+}
+
+TEST_F(ResultAnnouncementTest, EqualsAnnouncesTheNewResult)
+{
+    Press({KEY_DIGIT_7, KEY_ADD, KEY_DIGIT_2});
+    g_updates.clear();
+    Press({KEY_EQUALS});
+    const std::vector<Update> expected = {{QAccessible::EditableText, "9"}, {QAccessible::Notification, "Result 9"}};
     EXPECT_EQ(g_updates, expected);
-    dialog.DestroyWindow();
+}
+
+// Text typed into a1 and not yet read is replaced by a key: both changes are told at once.
+TEST_F(ResultAnnouncementTest, AllAKeyChangesIsOneMessage)
+{
+    qobject_cast<QLineEdit*>(m_dialog.GetDlgItem(IDC_A1))->setText(QStringLiteral("50"));
+    g_updates.clear();
+    Press({KEY_DIGIT_7});
+    const std::vector<Update> expected = {{QAccessible::EditableText, "7"},
+                                          {QAccessible::Notification, "Result 7, a1 30"}};
+    EXPECT_EQ(g_updates, expected);
 }
 
 } // namespace

@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
 # Screen readers' view of the program, on a virtual X server inside a D-Bus
-# session of its own with the accessibility bus and its registry, in one of two
-# setups:
-#   reader   the real program, driven and read only through the accessibility
-#            bus (screen-reader.py); it must end with status 0 when closed.
+# session of its own with the accessibility bus and its registry, in one of
+# three setups:
+#   reader   the real program, started before anything says a screen reader
+#            is there, then driven and read only through the accessibility bus
+#            (screen-reader.py); it must end with status 0 when closed.
 #   qt-test  a test program that checks inside Qt what reaches screen readers;
 #            Qt's accessibility is active only with the bus up.
-# Usage: run-a11y.sh reader RARUVID | run-a11y.sh qt-test TEST_PROGRAM
-# Exits 77 (skipped) only when the program is not built or a tool is missing.
+#   orca     the real program, then the Orca screen reader with openbox and
+#            speech-dispatcher's dummy output, driven from the keyboard
+#            (orca-drive.py) and heard in Orca's debug log; the program must
+#            end with status 0 on Escape.
+# The session has a home of its own: the bus keeps its status in the settings
+# of the home, Orca its preferences and speech-dispatcher its setup, and no run
+# may change the user's.
+# Usage: run-a11y.sh reader RARUVID | run-a11y.sh qt-test TEST_PROGRAM | run-a11y.sh orca RARUVID
+# Exits 77 (skipped) only when the program is not built, or a tool is missing
+# for a mode other than orca: without Orca and its company that mode fails.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -27,9 +36,32 @@ reader() {
     timeout 60 /usr/bin/python3 "$here/screen-reader.py" "$@"
 }
 
+# What a screen reader does as it starts.
+enable_accessibility() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+        string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+}
+
 app_pid=
 program_ended() {
     ! kill -0 "$app_pid" 2>/dev/null
+}
+
+# Waits, bounded, for the program's end and checks its status.
+check_program_ended() {
+    local what=$1 status=0
+    if wait_for program_ended; then
+        wait "$app_pid" || status=$?
+        if [ "$status" -eq 0 ]; then
+            echo "ok: $what ended the program"
+        else
+            echo "FAIL: the program ended with status $status"
+            return 1
+        fi
+    else
+        echo "FAIL: $what did not end the program"
+        return 1
+    fi
 }
 
 # The real program, started once more if its connection to the X server was
@@ -37,7 +69,7 @@ program_ended() {
 run_reader() {
     local program=$1 work=$2 failures=0 status=0
     for attempt in 1 2; do
-        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/raruvid.log" 2>&1 &
+        "$program" >"$work/raruvid.log" 2>&1 &
         app_pid=$!
         track "$app_pid"
         status=0
@@ -48,21 +80,74 @@ run_reader() {
     done
     [ "$status" -eq 0 ] || { cat "$work/raruvid.log"; echo "FAIL: the program did not come up on the accessibility bus"; return 1; }
 
+    enable_accessibility || { echo "FAIL: the accessibility bus refused to be enabled"; return 1; }
     reader check || failures=$((failures + 1))
-    if wait_for program_ended; then
-        status=0
-        wait "$app_pid" || status=$?
-        if [ "$status" -eq 0 ]; then
-            echo "ok: close ended the program"
-        else
-            echo "FAIL: the program ended with status $status"
-            failures=$((failures + 1))
-        fi
-    else
-        echo "FAIL: close did not end the program"
-        failures=$((failures + 1))
-    fi
+    check_program_ended close || failures=$((failures + 1))
     [ "$failures" -eq 0 ] || tail -n 20 "$work/raruvid.log"
+    return $((failures > 0))
+}
+
+window_manager_is_up() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# speech-dispatcher, which Orca starts itself, speaks through its dummy module
+# into ALSA's null device: no synthesizer and no sound card are needed.
+prepare_speech() {
+    mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
+    printf '%s\n' 'AddModule "dummy" "sd_dummy" ""' 'DefaultModule dummy' 'AudioOutputMethod "alsa"' \
+        >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+    printf 'pcm.!default { type null }\n' >"$HOME/.asoundrc"
+}
+
+# Orca gets SIGTERM first, to shut down as it does; a reader stuck in a call
+# to the program gets SIGKILL. Orca kills itself when its own shutdown fails,
+# which the shell would report.
+stop_orca() {
+    local orca_pid=$1
+    kill "$orca_pid" 2>/dev/null || return 0
+    for _ in $(seq 50); do
+        kill -0 "$orca_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$orca_pid" 2>/dev/null || true
+    wait "$orca_pid" 2>/dev/null || true
+    # speech-dispatcher, which Orca started, is stopped by the number it records.
+    local speech_pid
+    speech_pid=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null || true)
+    [ -z "$speech_pid" ] || kill "$speech_pid" 2>/dev/null || true
+}
+
+# The calculator first, as on a desktop where the screen reader is turned on
+# later; then Orca, which must find it and speak it.
+run_orca() {
+    local program=$1 work=$2 failures=0 orca_pid
+    prepare_speech
+    openbox >"$work/openbox.log" 2>&1 &
+    track $!
+    wait_for window_manager_is_up || { cat "$work/openbox.log"; echo "FAIL: openbox did not start"; return 1; }
+    "$program" >"$work/raruvid.log" 2>&1 &
+    app_pid=$!
+    track "$app_pid"
+    local window
+    for _ in $(seq 50); do
+        window=$(xdotool search --onlyvisible --name '^Raruvid Udodidevud$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+        sleep 0.2
+    done
+    [ -n "$window" ] || { cat "$work/raruvid.log"; echo "FAIL: no calculator window"; return 1; }
+    # The keys go to the calculator.
+    x_retry xdotool windowactivate --sync "$window"
+    /usr/bin/python3 "$here/orca-launch.py" "$work/orca-debug.log" "$work/orca-prefs" >"$work/orca.log" 2>&1 &
+    orca_pid=$!
+    track "$orca_pid"
+    wait_for test -s "$work/orca-debug.log" || { cat "$work/orca.log"; echo "FAIL: Orca did not start"; return 1; }
+    timeout 240 /usr/bin/python3 "$here/orca-drive.py" "$work/orca-debug.log" || failures=$((failures + 1))
+    check_program_ended Escape || failures=$((failures + 1))
+    stop_orca "$orca_pid" 2>/dev/null
+    if [ "$failures" -ne 0 ]; then
+        tail -n 20 "$work/raruvid.log"
+        tail -n 20 "$work/orca.log"
+    fi
     return $((failures > 0))
 }
 
@@ -71,7 +156,7 @@ run_qt_test() {
     local test_program=$1 work=$2 status=0
     for attempt in 1 2; do
         status=0
-        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 timeout 60 "$test_program" >"$work/qt-test.log" 2>&1 || status=$?
+        timeout 60 "$test_program" >"$work/qt-test.log" 2>&1 || status=$?
         grep -q 'could not connect to display' "$work/qt-test.log" || break
     done
     cat "$work/qt-test.log"
@@ -83,14 +168,14 @@ in_session() {
     local mode=$1 binary=$2 work=$3
     # Processes started inside the session, stopped before it ends.
     trap stop_all EXIT
-    # The bus is up before the program looks for it: a program that finds no
-    # accessibility bus at start never joins one.
+    # The bus is up before the program starts, as on a desktop.
     "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
     track $!
     wait_for accessibility_bus_is_up || { cat "$work/launcher.log"; echo "FAIL: no accessibility bus"; return 1; }
     case "$mode" in
         reader) run_reader "$binary" "$work" ;;
         qt-test) run_qt_test "$binary" "$work" ;;
+        orca) run_orca "$binary" "$work" ;;
     esac
 }
 
@@ -102,15 +187,26 @@ fi
 mode=${1-}
 binary=${2-}
 case "$mode" in
-    reader | qt-test) ;;
-    *) echo "usage: run-a11y.sh reader RARUVID | run-a11y.sh qt-test TEST_PROGRAM" >&2; exit 2 ;;
+    reader | qt-test | orca) ;;
+    *) echo "usage: run-a11y.sh reader RARUVID | run-a11y.sh qt-test TEST_PROGRAM | run-a11y.sh orca RARUVID" >&2
+       exit 2 ;;
 esac
 [ -x "$binary" ] || skip "$binary is not built"
-require_commands Xvfb dbus-run-session dbus-send timeout "$launcher"
-require_pyatspi
+if [ "$mode" = orca ]; then
+    for tool in Xvfb dbus-run-session dbus-send timeout "$launcher" openbox xdotool xprop speech-dispatcher; do
+        command -v "$tool" >/dev/null || { echo "FAIL: no $tool here (tools/install-deps.sh e2e installs it)"; exit 1; }
+    done
+    /usr/bin/python3 -c 'import importlib.util as u, sys; sys.exit(not (u.find_spec("orca.orca") and u.find_spec("pyatspi")))' ||
+        { echo "FAIL: Orca cannot start here (tools/install-deps.sh e2e installs it)"; exit 1; }
+else
+    require_commands Xvfb dbus-run-session dbus-send timeout "$launcher"
+    require_pyatspi
+fi
 
 begin_session
 work=$session_work
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
+mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 start_xvfb 5 || { echo "FAIL: Xvfb did not start"; exit 1; }
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS

@@ -4,9 +4,13 @@ bus only.
 Usage (run with /usr/bin/python3, which has pyatspi):
   screen-reader.py wait PID   wait, bounded, for the program's window on the bus;
                               exits 2 at once if the process PID has ended
-  screen-reader.py check      list the controls and check their names, press
-                              "7" "plus" "2" "equals", hear and read 9 in the
-                              result field, press "close"
+  screen-reader.py check      list the controls and check their names, the
+                              window's role, the group's name and Express's
+                              description; ask every field for every piece of
+                              its text at every offset, each answered at once;
+                              press "7" "plus" "2" "equals", hear the result
+                              field change to 9 and the announcement "Result 9",
+                              read 9 in the field, press "close"
 """
 import os
 import re
@@ -33,6 +37,20 @@ CONTROL_ROLES = BUTTON_ROLES | {pyatspi.ROLE_TEXT, pyatspi.ROLE_LABEL}
 BUTTON_NAME = re.compile(r"[0-9]|OK|Angle|Radian|[a-z]+( [a-z]+)*")
 # Captions that fit the pattern but are abbreviations, not words.
 ABBREVIATIONS = {"sin", "cos", "tan", "sinh", "cosh", "tanh", "ln", "log"}
+
+# Every boundary a reader asks by, and every way of asking.
+BOUNDARIES = {
+    "char": pyatspi.TEXT_BOUNDARY_CHAR,
+    "word start": pyatspi.TEXT_BOUNDARY_WORD_START,
+    "word end": pyatspi.TEXT_BOUNDARY_WORD_END,
+    "sentence start": pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+    "sentence end": pyatspi.TEXT_BOUNDARY_SENTENCE_END,
+    "line start": pyatspi.TEXT_BOUNDARY_LINE_START,
+    "line end": pyatspi.TEXT_BOUNDARY_LINE_END,
+}
+REQUESTS = ("getTextBeforeOffset", "getTextAtOffset", "getTextAfterOffset")
+# A request not answered within this time means the program is stuck.
+ANSWER_MS = 2000
 
 failures = 0
 
@@ -99,6 +117,63 @@ def check_names(controls):
         ok(f"{len(controls)} controls, each named in words: {sorted(buttons)}")
 
 
+def check_window(window, controls):
+    if window.getRole() == pyatspi.ROLE_DIALOG:
+        ok("the window is a dialog")
+    else:
+        fail(f"the window is a {window.getRoleName()}, not a dialog")
+    panels = []
+
+    def walk(node):
+        for child in node:
+            if child is not None:
+                if child.getRole() == pyatspi.ROLE_PANEL:
+                    panels.append(child.name)
+                walk(child)
+
+    walk(window)
+    if "Angle unit" in panels:
+        ok("the Angle/Radian group is named 'Angle unit'")
+    else:
+        fail(f"no group named 'Angle unit' among the panels {panels}")
+    express = [control for control in controls if control.name == "expression"]
+    described = express[0].description if express else ""
+    if described.startswith("Variable and Function include") and "switches the keypad to Radian" in described:
+        ok(f"Express is described as '{described}'")
+    else:
+        fail(f"Express is described as '{described}'")
+
+
+def check_text_pieces(controls):
+    """Every field answers every piece of its text at every offset, the end
+    included, and one attribute run covers its text."""
+    fields = [control for control in controls if control.getRole() == pyatspi.ROLE_TEXT]
+    pyatspi.setTimeout(ANSWER_MS, ANSWER_MS)
+    slowest = 0.0
+    for field in fields:
+        text = field.queryText()
+        content = text.getText(0, -1)
+        partial_runs = []
+        for offset in range(len(content) + 1):
+            for boundary_name, boundary in BOUNDARIES.items():
+                for request in REQUESTS:
+                    asked = time.monotonic()
+                    try:
+                        piece, start, end = getattr(text, request)(offset, boundary)
+                    except Exception as error:  # a timeout or a dead program
+                        fail(f"'{field.name}' {request}({offset}, {boundary_name}) got no answer: {error}")
+                        return
+                    slowest = max(slowest, time.monotonic() - asked)
+                    if start >= 0 and piece != content[start:end]:
+                        fail(f"'{field.name}' {request}({offset}, {boundary_name}) gave '{piece}' for [{start}, {end})")
+            _attributes, start, end = text.getAttributeRun(offset, False)
+            if (start, end) != (0, len(content)):
+                partial_runs.append((offset, start, end))
+        if partial_runs:
+            fail(f"'{field.name}' attribute runs (offset, start, end) that miss part of the text: {partial_runs[:3]}")
+    ok(f"{len(fields)} fields answered every piece at every offset, the slowest in {slowest * 1000:.0f} ms")
+
+
 def press(control):
     action = control.queryAction()
     actions = [action.getName(index) for index in range(action.nActions)]
@@ -118,31 +193,43 @@ def check_keys(controls):
         return
     result = by_name["Result"]
     heard = []
+    announced = []
 
     def listen(event):
         if event.source is not None and event.source.name == "Result":
             heard.append((event.type, str(event.any_data)))
 
+    def listen_announcements(event):
+        if event.detail1 and event.source is not None and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            announced.append(event.source.name)
+
     # Qt's bridge passes value changes on only for controls with a numeric
     # value, such as sliders: a reader hears a field's new text as a text
     # change. The value change sent as well is checked inside Qt (a11y_tests).
     pyatspi.Registry.registerEventListener(listen, "object:text-changed")
+    pyatspi.Registry.registerEventListener(listen_announcements, "object:state-changed:showing")
     # The program learns of the new listener from the registry before it sends anything.
     pump(0.5)
     for name in ("7", "plus", "2"):
         press(by_name[name])
     pump(0.3)
     heard.clear()
+    announced.clear()
     press(by_name["equals"])
-    announced = ("object:text-changed:insert", "9")
+    inserted = ("object:text-changed:insert", "9")
     deadline = time.monotonic() + 3
-    while announced not in heard and time.monotonic() < deadline:
+    while (inserted not in heard or "Result 9" not in announced) and time.monotonic() < deadline:
         pump(0.1)
-    if announced in heard:
-        ok(f"pressing equals announced the result: {heard}")
+    if inserted in heard:
+        ok(f"pressing equals changed the result field: {heard}")
     else:
-        fail(f"pressing equals announced {heard}, not the insertion of 9")
+        fail(f"pressing equals changed the result field by {heard}, not the insertion of 9")
+    if announced == ["Result 9"]:
+        ok("pressing equals announced 'Result 9'")
+    else:
+        fail(f"pressing equals announced {announced}, not 'Result 9'")
     pyatspi.Registry.deregisterEventListener(listen, "object:text-changed")
+    pyatspi.Registry.deregisterEventListener(listen_announcements, "object:state-changed:showing")
 
     shown = result.queryText().getText(0, -1)
     if shown == "9":
@@ -163,6 +250,8 @@ def main(arguments):
         sys.exit(NOT_ON_BUS)
     controls = list_controls(window)
     check_names(controls)
+    check_window(window, controls)
+    check_text_pieces(controls)
     check_keys(controls)
     sys.exit(1 if failures else 0)
 

@@ -99,14 +99,15 @@ TEST_F(CalcDialogTest, StartsWithTheInitialValuesAndTheFocusOnSeven)
     EXPECT_TRUE(m_boxes.requests.empty());
 }
 
-// Tab walks the tab stops in template order and wraps; the radio buttons, the
-// static texts and the group box are not among them.
+// Tab walks the tab stops in template order and wraps; the static texts and
+// the group box are not among them. The radio pair is one stop, its selected
+// button: entering Express on the way has selected Radian.
 TEST_F(CalcDialogTest, TabWalksTheTabStopsInTemplateOrder)
 {
     std::vector<int> expected;
     for (const DialogControlTemplate& control : FindDialogTemplate(258)->controls) {
         if (control.style & WS_TABSTOP)
-            expected.push_back(control.id);
+            expected.push_back(control.id == IDC_ANGLE ? IDC_RADIAN : control.id);
     }
     std::vector<int> visited{FocusId()};
     for (std::size_t step = 0; step < expected.size(); ++step) {

@@ -6,7 +6,6 @@
 #include "KeyCodes.h"
 
 #include <QAbstractButton>
-#include <QGroupBox>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -61,11 +60,8 @@ TEST_F(CalcDialogTest, EveryControlIsNamedAndNoKeyByItsCaption)
         EXPECT_TRUE(words.match(name).hasMatch() && (name != key->text() || isDigitOrOk))
             << "control " << id << " is named " << name.toStdString();
     }
-    for (const QWidget* control : Window().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (qobject_cast<const QGroupBox*>(control) == nullptr) {
-            EXPECT_FALSE(control->accessibleName().isEmpty()) << "control " << ControlId(*control);
-        }
-    }
+    for (const QWidget* control : m_dialog.GetControls())
+        EXPECT_FALSE(control->accessibleName().isEmpty()) << "control " << ControlId(*control);
 }
 
 } // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class QRadioButton;
+
+// A radio button as screen readers see it: its name (its caption unless it
+// has a spoken name), its selection, the toggle action, and as its label the
+// group box whose frame it sits in. With that label a screen reader says the
+// group's name as the focus enters the group ("Angle unit, Angle, selected").
+class RadioAccessible final : public QAccessibleWidget {
+public:
+    explicit RadioAccessible(QRadioButton& button);
+
+    QAccessible::State state() const override;
+    QString text(QAccessible::Text type) const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override;
+
+private:
+    QRadioButton& Button() const;
+};

@@ -1,0 +1,153 @@
+"""Works the running calculator with the keyboard alone, as a blind user does
+with Orca, and checks what Orca speaks, read from Orca's debug log.
+
+Usage (run with /usr/bin/python3):
+  orca-drive.py ORCA_DEBUG_LOG
+
+Waits for Orca, started after the calculator, to present its window; then:
+"7" "+" "2" "=" and "x^2" each speak the new result; Shift+Tab reaches the
+Angle/Radian pair, whose group, name and state are spoken, and the arrow keys
+select the other unit, spoken as selected; a1 and a2 are read whole as the
+focus enters them; Ctrl+Left and Ctrl+Right at both ends of a1, a2 and Express
+leave the program answering; Escape ends it. Prints "ok:" and "FAIL:" lines,
+with what Orca said, and exits 1 if any check failed.
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+# An utterance in Orca's debug log: SPEECH OUTPUT: 'Result 9.'{'established': False}
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
+# Orca is slow to start under load; a key's speech follows within a second.
+START_SECONDS = 40
+STEP_SECONDS = 10
+
+failures = 0
+
+
+def ok(message):
+    print(f"ok: {message}", flush=True)
+
+
+def fail(message):
+    global failures
+    failures += 1
+    print(f"FAIL: {message}", flush=True)
+
+
+class OrcaLog:
+    """What Orca has spoken since a mark in its debug log."""
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+
+    def mark(self):
+        self.offset = os.path.getsize(self.path)
+
+    def spoken(self):
+        with open(self.path, encoding="utf-8", errors="replace") as log:
+            log.seek(self.offset)
+            return UTTERANCE.findall(log.read())
+
+    def text(self):
+        with open(self.path, encoding="utf-8", errors="replace") as log:
+            return log.read()
+
+    def wait_for(self, pattern, seconds):
+        """The utterances since the mark, once they match pattern (joined by
+        " | "), or None when the time is up."""
+        deadline = time.monotonic() + seconds
+        while True:
+            heard = " | ".join(self.spoken())
+            if re.search(pattern, heard):
+                return heard
+            if time.monotonic() > deadline:
+                return None
+            time.sleep(0.1)
+
+
+def press(*keys):
+    # The X server of some sandboxes now and then resets a new connection.
+    for _ in range(3):
+        if subprocess.run(["xdotool", "key", "--delay", "120", *keys], check=False).returncode == 0:
+            return
+        time.sleep(0.2)
+    fail(f"xdotool could not press {keys}")
+
+
+def step(log, what, keys, pattern, seconds=STEP_SECONDS):
+    """Presses the keys and waits for Orca to say what matches pattern."""
+    log.mark()
+    press(*keys)
+    heard = log.wait_for(pattern, seconds)
+    if heard is None:
+        fail(f"{what}: Orca said '{' | '.join(log.spoken())}', nothing matching /{pattern}/")
+    else:
+        ok(f"{what}: Orca said '{heard}'")
+    return heard is not None
+
+
+def check_start(log):
+    heard = log.wait_for(r"Raruvid Udodidevud dialog.*\| 7 push button", START_SECONDS)
+    if heard is None:
+        fail(f"Orca did not present the calculator started before it: '{' | '.join(log.spoken())}'")
+        return False
+    ok(f"Orca, started second, found the calculator: '{heard}'")
+    text = log.text()
+    if "SPEECH DISPATCHER: Speaking" in text and "Speech Dispatcher service failed" not in text:
+        ok("Orca speaks through speech-dispatcher")
+    else:
+        fail("Orca has no speech: speech-dispatcher did not start")
+    return True
+
+
+def check_results(log):
+    step(log, '"7"', ["space"], r"Result 7\.")
+    step(log, "Tab to plus", ["Tab"] * 15, r"plus push button")
+    step(log, '"+"', ["space"], r"space")
+    step(log, "Shift+Tab to 2", ["shift+Tab"] * 6, r"2 push button")
+    step(log, '"2"', ["space"], r"Result 2\.")
+    step(log, "Tab to equals", ["Tab"] * 10, r"equals push button")
+    step(log, '"=" after "7" "+" "2"', ["space"], r"Result 9\.")
+    step(log, "Shift+Tab to x^2", ["shift+Tab"] * 3, r"square push button")
+    step(log, '"x^2", a one-operand key', ["space"], r"Result 81\.")
+
+
+def check_angle_unit(log):
+    # Back round from x^2 through the keys, "7", E, tanh, cosh, sinh, PI and Inv.
+    step(log, "Shift+Tab onto the Angle/Radian pair", ["shift+Tab"] * 23,
+         r"Angle unit\. \| Angle\. \| selected radio button")
+    step(log, "Right arrow on Angle", ["Right"], r"Radian\. \| selected radio button")
+    step(log, "Left arrow on Radian", ["Left"], r"Angle\. \| selected radio button")
+
+
+def check_fields(log):
+    # Back from the pair through n!, log, ln, tan, x^3, cos, x^y, sin, Close,
+    # Cal, Express and a2.
+    step(log, "Shift+Tab into a1", ["shift+Tab"] * 13, r"a1 text\. \| 30 selected\.")
+    fields = [("a1", "30", ["Tab"], r"a2 text\. \| 45 selected\."),
+              ("a2", "45", ["Tab"], r"expression text\."),
+              ("Express", r"\)", ["Tab"], r"calculate push button")]
+    for name, last_word, onward, answer in fields:
+        step(log, f"End, then Ctrl+Left in {name}", ["End", "ctrl+Left"], last_word)
+        press("ctrl+Right", "Home", "ctrl+Left", "ctrl+Right")
+        step(log, f"after Ctrl+Left and Ctrl+Right at both ends of {name}, Tab", onward, answer)
+
+
+def main(arguments):
+    if len(arguments) != 1:
+        sys.exit(__doc__)
+    log = OrcaLog(arguments[0])
+    if check_start(log):
+        check_results(log)
+        check_angle_unit(log)
+        check_fields(log)
+        press("Escape")
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
