@@ -3,7 +3,6 @@
 #include "CString.h"
 #include "ExprEntry.h"
 #include "ExprName.h"
-#include "ExprParserTables.h"
 #include "ExprText.h"
 #include "ExprToken.h"
 #include "ExprVariableList.h"
@@ -11,6 +10,9 @@
 #include <array>
 #include <cstddef>
 #include <span>
+
+// The parser's tables stay inside the evaluator's sources; its state only points into them.
+struct ExprAction;
 
 // Evaluates one formula text to one double with a table-driven shift-reduce
 // parser that computes each rule's value as it reduces. It is made for one
