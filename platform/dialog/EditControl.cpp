@@ -44,6 +44,16 @@ EditControl::EditControl(QWidget* parent, DWORD style) : QLineEdit(parent), m_di
     setMaxLength(std::numeric_limits<int>::max());
 }
 
+void EditControl::ReplaceText(const QString& text)
+{
+    if (this->text().isEmpty() && !isUndoAvailable()) {
+        setText(text);
+        return;
+    }
+    selectAll();
+    insert(text);
+}
+
 void EditControl::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);

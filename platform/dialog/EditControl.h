@@ -14,6 +14,12 @@ class EditControl final : public QLineEdit {
 public:
     EditControl(QWidget* parent, DWORD style);
 
+    // Replaces the whole text as one step of the field's undo history, so
+    // Ctrl+Z brings back what the field showed before: text typed and not yet
+    // read is never lost for good. A field that has neither text nor history
+    // takes its first text without an undo step.
+    void ReplaceText(const QString& text);
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
