@@ -46,12 +46,15 @@ EditControl::EditControl(QWidget* parent, DWORD style) : QLineEdit(parent), m_di
 
 void EditControl::ReplaceText(const QString& text)
 {
-    if (this->text().isEmpty() && !isUndoAvailable()) {
+    // Setting the text clears the history, so the history does not grow with
+    // every refresh of a field the user has not touched.
+    if (this->text() == m_written) {
         setText(text);
-        return;
+    } else {
+        selectAll();
+        insert(text);
     }
-    selectAll();
-    insert(text);
+    m_written = text;
 }
 
 void EditControl::focusInEvent(QFocusEvent* event)

@@ -14,10 +14,10 @@ class EditControl final : public QLineEdit {
 public:
     EditControl(QWidget* parent, DWORD style);
 
-    // Replaces the whole text as one step of the field's undo history, so
-    // Ctrl+Z brings back what the field showed before: text typed and not yet
-    // read is never lost for good. A field that has neither text nor history
-    // takes its first text without an undo step.
+    // Replaces the whole text for the program. Text the user has changed since
+    // the program last wrote the field is replaced as an edit, which Ctrl+Z
+    // undoes: what was typed and not yet read is never lost for good. Text
+    // the program wrote itself is replaced outright.
     void ReplaceText(const QString& text);
 
 protected:
@@ -26,4 +26,6 @@ protected:
 
 private:
     bool m_digitsOnly;
+    // What ReplaceText last put into the field.
+    QString m_written;
 };

@@ -39,8 +39,6 @@ void RecordUpdate(QAccessibleEvent* event)
         g_updates.emplace_back(event->type(), static_cast<QAccessibleValueChangeEvent*>(event)->value().toString());
     else if (event->type() == QAccessible::TextUpdated)
         g_updates.emplace_back(event->type(), static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted());
-    else if (event->type() == QAccessible::TextInserted)
-        g_updates.emplace_back(event->type(), static_cast<QAccessibleTextInsertEvent*>(event)->textInserted());
 }
 
 TEST(ResultAnnouncementTest, EqualsAnnouncesTheNewResult)
@@ -56,8 +54,7 @@ TEST(ResultAnnouncementTest, EqualsAnnouncesTheNewResult)
     QAccessible::installUpdateHandler(RecordUpdate);
     press(KEY_EQUALS);
     QAccessible::installUpdateHandler(nullptr);
-    // The field replaces its text as an undoable edit: it reports the new text inserted.
-    const std::vector<Update> expected = {{QAccessible::TextInserted, "9"}, {QAccessible::ValueChanged, "9"}};
+    const std::vector<Update> expected = {{QAccessible::TextUpdated, "9"}, {QAccessible::ValueChanged, "9"}};
     EXPECT_EQ(g_updates, expected);
     dialog.DestroyWindow();
 }

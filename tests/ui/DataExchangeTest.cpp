@@ -171,6 +171,19 @@ TEST_F(CalcDialogTest, CalReadsTheFormulaThatCtrlZBroughtBack)
     EXPECT_EQ(Text(IDC_EXPRESS), "a1*a2");
 }
 
+// Only what the user typed is kept for Ctrl+Z: the program's own values
+// replace each other outright, so the history does not grow with each key.
+TEST_F(CalcDialogTest, CtrlZDoesNotStepBackThroughTheKeypadsResults)
+{
+    ClickCaption("7");
+    ClickCaption("8");
+    auto& result = *qobject_cast<QLineEdit*>(&Control(IDC_RESULT));
+    Click(IDC_RESULT);
+    QTest::keyClick(&result, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(IDC_RESULT), "78");
+    EXPECT_FALSE(result.isUndoAvailable());
+}
+
 // The values the window starts with are where each field's history begins.
 TEST_F(CalcDialogTest, CtrlZInAFieldNotYetChangedKeepsItsFirstValue)
 {
