@@ -46,15 +46,17 @@ EditControl::EditControl(QWidget* parent, DWORD style) : QLineEdit(parent), m_di
 
 void EditControl::ReplaceText(const QString& text)
 {
-    // Setting the text clears the history, so the history does not grow with
-    // every refresh of a field the user has not touched.
-    if (this->text() == m_written) {
-        setText(text);
-    } else {
-        selectAll();
-        insert(text);
-    }
+    const bool changedByUser = this->text() != m_written;
     m_written = text;
+    if (!changedByUser) {
+        setText(text);
+        return;
+    }
+    // Setting the text clears the history; the replacement is then its one
+    // step, so the history does not grow with every refresh.
+    setText(this->text());
+    selectAll();
+    insert(text);
 }
 
 void EditControl::focusInEvent(QFocusEvent* event)

@@ -16,8 +16,9 @@ public:
 
     // Replaces the whole text for the program. Text the user has changed since
     // the program last wrote the field is replaced as an edit, which Ctrl+Z
-    // undoes: what was typed and not yet read is never lost for good. Text
-    // the program wrote itself is replaced outright.
+    // undoes: what was typed and not yet read is never lost for good. That is
+    // the one step the field's history keeps; text the program wrote itself
+    // is replaced outright.
     void ReplaceText(const QString& text);
 
 protected:

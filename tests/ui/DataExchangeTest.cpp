@@ -134,8 +134,8 @@ struct UndoRow {
     const char* stored;
 };
 
-// A refresh replaces typed text as one undo step: Ctrl+Z in the field brings
-// it back, and the next refresh replaces it again.
+// A refresh replaces typed text as the one undo step the field keeps: Ctrl+Z
+// in the field brings it back, and the next refresh replaces it again.
 TEST_F(CalcDialogTest, CtrlZBringsBackTextThatARefreshReplaced)
 {
     const UndoRow rows[] = {
@@ -152,6 +152,7 @@ TEST_F(CalcDialogTest, CtrlZBringsBackTextThatARefreshReplaced)
         Click(row.field);
         QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(Text(row.field), QString(row.typed));
+        EXPECT_FALSE(field.isUndoAvailable()) << "the history keeps the replacement alone";
         ClickCaption("8");
         EXPECT_EQ(Text(row.field), QString(row.stored)) << row.typed;
     }
