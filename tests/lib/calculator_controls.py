@@ -59,6 +59,8 @@ def controls():
         if control_id == CLOSE_ID:
             left, top, (w, h) = width - CLOSE_SIZE[0], 0, CLOSE_SIZE
         found.append(Control(control_id, KINDS[row[2]], row[8], row[3], left, top, w, h))
+    if not found:
+        raise ValueError(f"no controls read from {TEMPLATE}: has the template's layout changed?")
     return found
 
 

@@ -10,7 +10,8 @@ the program must answer a ping within 5 seconds; a program that ended (Enter,
 Escape, OK, Close, or keys that reached them) must have ended with status 0
 and a log without a sanitizer's report, and is started again. A run of the
 program that lasts 1000 events or more must not hold more resident memory
-at its end than after its first 500 events, with a small margin.
+at its end than after its first 500 events (the least over 100 events each
+time), with a small margin.
 
 A finding stops the run with the seed, the events that led to it and the
 program's log; the same seed sends the same events again."""
@@ -34,6 +35,9 @@ ANSWER_SECONDS = 5
 BOX_SECONDS = 5
 END_SECONDS = 60
 SETTLED_AFTER = 500
+# Resident memory is compared by its floor, the least over 100 events: a
+# 100,000-character paste lifts it for a while, a leak lifts the floor.
+FLOOR_EVENTS = 100
 # Growth allowed between the first 500 events and the end of a run of the program.
 MEMORY_MARGIN = 0.10
 MEMORY_SLACK_KIB = 8 * 1024
@@ -53,8 +57,7 @@ class Monkey:
         self.pings = 0
         self.memory = []  # (run, events, KiB after 500 events, KiB at its end)
         self.history = collections.deque(maxlen=25)
-        self.settled_kib = None
-        self.last_kib = None
+        self.resident_kib = []  # after each event of the running program
 
     def step(self):
         weights, actions = zip(*events.EVENTS)
@@ -92,31 +95,34 @@ class Monkey:
 
     def sample_memory(self):
         kib = self.program.resident_kib()
-        if kib is None:
-            return
-        self.last_kib = kib
-        if self.program.events == SETTLED_AFTER:
-            self.settled_kib = kib
+        if kib is not None:
+            self.resident_kib.append(kib)
 
     def close_run(self):
         """Checks a run of the program that has ended; its memory if it lasted."""
         self.program.check_end()
         self.ends += 1
-        if self.program.events >= 2 * SETTLED_AFTER and self.settled_kib is not None:
-            self.memory.append((self.program.starts, self.program.events, self.settled_kib, self.last_kib))
-            if self.last_kib > self.settled_kib * (1 + MEMORY_MARGIN) + MEMORY_SLACK_KIB:
-                raise Failure(f"resident memory grew from {self.settled_kib} KiB after {SETTLED_AFTER} events "
-                              f"to {self.last_kib} KiB after {self.program.events}")
-        self.settled_kib = self.last_kib = None
+        samples, self.resident_kib = self.resident_kib, []
+        if len(samples) < 2 * SETTLED_AFTER:
+            return
+        settled = min(samples[SETTLED_AFTER:SETTLED_AFTER + FLOOR_EVENTS])
+        last = min(samples[-FLOOR_EVENTS:])
+        self.memory.append((self.program.starts, self.program.events, settled, last))
+        if last > settled * (1 + MEMORY_MARGIN) + MEMORY_SLACK_KIB:
+            raise Failure(f"resident memory grew from {settled} KiB after {SETTLED_AFTER} events "
+                          f"to {last} KiB at the end of {self.program.events}")
 
     def restart(self):
         """The window has closed: the program must end (a sanitizer build checks
         for leaks first, which takes a while) and is started again."""
         self.history.append(f"   the window closed after {self.program.events} events")
+        self.await_end()
+        self.program.start()
+
+    def await_end(self):
         if not self.program.wait_for_end(END_SECONDS):
             raise Failure(f"the window closed, but the program still runs after {END_SECONDS} s")
         self.close_run()
-        self.program.start()
 
     def finish(self):
         """Ends the program with Escape, as a person would, and checks how it ended."""
@@ -129,16 +135,17 @@ class Monkey:
             time.sleep(0.5)
         if self.program.window_shows():
             raise Failure("Escape did not close the window")
-        if not self.program.wait_for_end(END_SECONDS):
-            raise Failure(f"the window closed, but the program still runs after {END_SECONDS} s")
-        self.close_run()
+        self.await_end()
 
     def report(self):
         print(f"monkey: {self.events} events, {self.program.starts} starts, {self.ends} ends with status 0, "
               f"{self.boxes} message boxes dismissed, {self.pings} pings answered")
+        if not self.memory:
+            print(f"monkey: resident memory not compared: no run of the program lasted {2 * SETTLED_AFTER} events")
         for run, count, settled, last in self.memory:
-            print(f"monkey: run {run}: {count} events, resident memory {settled} KiB after {SETTLED_AFTER} "
-                  f"events, {last} KiB at its end ({(last - settled) / settled:+.1%})")
+            print(f"monkey: run {run}: {count} events, least resident memory {settled} KiB over the "
+                  f"{FLOOR_EVENTS} events after the first {SETTLED_AFTER}, {last} KiB over its last "
+                  f"{FLOOR_EVENTS} ({(last - settled) / settled:+.1%})")
 
     def close(self):
         self.clipboard.close()
@@ -166,8 +173,9 @@ def main():
                else time.monotonic() < stop_at):
             monkey.step()
             if monkey.events % 1000 == 0:
+                resident = monkey.resident_kib[-1] if monkey.resident_kib else "?"
                 print(f"monkey: {monkey.events} events, {monkey.program.starts} starts, {monkey.boxes} boxes, "
-                      f"{monkey.last_kib} KiB", flush=True)
+                      f"{resident} KiB", flush=True)
         monkey.finish()
     except (Failure, xtools.ServerUnreachable) as failure:
         print(f"FAIL: {failure}")

@@ -85,10 +85,13 @@ class Program:
                           f"{', '.join(report)}")
 
     def stop(self):
-        """Ends a program still running at the end of a failed run (ours, by its id)."""
+        """Ends a program still running at the end of a failed run (ours, by its id);
+        a hung one may not heed the request to terminate."""
         if self.running():
             self.process.terminate()
-            self.process.wait()
+            if not self.wait_for_end(10):
+                self.process.kill()
+                self.process.wait()
 
     def resident_kib(self):
         try:

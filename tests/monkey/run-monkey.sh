@@ -19,4 +19,7 @@ start_xvfb 10 || { echo "FAIL: Xvfb did not start"; exit 1; }
 command xdotool mousemove 0 0 || true
 # A sanitizer build reports leaks at exit; those of the system libraries are not ours.
 export LSAN_OPTIONS="suppressions=$here/../e2e/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# AddressSanitizer keeps up to 256 MB of freed memory poisoned before reusing it,
+# which looks like growth to the memory check; 16 MB still holds the recent frees.
+export ASAN_OPTIONS="quarantine_size_mb=16${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 python3 "$here/monkey.py" "$program" --work "$session_work" "$@"
