@@ -73,16 +73,23 @@ finish() {
     [ "$status" -eq 0 ] || { cat "$work/raruvid.log"; fail "the program ended with status $status"; }
 }
 
-# screenshot FILE: the window as the server shows it, once two grabs in a row agree.
+# screenshot FILE: the window as the server shows it, once it is painted (the
+# background between the caption bar and the result field shows the dialog
+# colour) and two grabs in a row agree.
 screenshot() {
-    x_retry import -window "$window" "png:$1.previous"
-    for _ in $(seq 25); do
-        sleep 0.2
+    local previous=$1.previous
+    rm -f "$previous"
+    for _ in $(seq 50); do
         x_retry import -window "$window" "png:$1"
-        compare -metric AE "$1" "$1.previous" null: 2>/dev/null && return 0
-        mv "$1" "$1.previous"
+        if [ "$(convert "$1" -format '%[hex:p{5,25}]' info:)" = CCEBFF ] && [ -f "$previous" ] &&
+            compare -metric AE "$1" "$previous" null: 2>/dev/null; then
+            return 0
+        fi
+        mv "$1" "$previous"
+        sleep 0.2
     done
-    fail "the window kept changing"
+    fail "the window did not settle"
+    mv "$previous" "$1"
 }
 
 # same_picture WHAT REFERENCE OTHER
