@@ -17,6 +17,22 @@ install(FILES ${RARUVID_DESKTOP_DIR}/${RARUVID_APP_ID}.metainfo.xml
 install(FILES ${RARUVID_DESKTOP_DIR}/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# The manual page and the Debian changelog, compressed as Debian wants them:
+# gzip at its best compression, without a name or time stamp.
+set(RARUVID_DOCS_DIR ${CMAKE_CURRENT_LIST_DIR}/../docs)
+set(RARUVID_MANUAL_PAGE ${CMAKE_BINARY_DIR}/raruvid.1.gz)
+set(RARUVID_CHANGELOG ${CMAKE_BINARY_DIR}/changelog.gz)
+foreach(compressed IN ITEMS ${RARUVID_MANUAL_PAGE} ${RARUVID_CHANGELOG})
+    get_filename_component(source_name ${compressed} NAME_WLE)
+    add_custom_command(OUTPUT ${compressed}
+                       COMMAND gzip -9 -n -c ${RARUVID_DOCS_DIR}/${source_name} > ${compressed}
+                       DEPENDS ${RARUVID_DOCS_DIR}/${source_name}
+                       VERBATIM)
+endforeach()
+add_custom_target(raruvid_docs ALL DEPENDS ${RARUVID_MANUAL_PAGE} ${RARUVID_CHANGELOG})
+install(FILES ${RARUVID_MANUAL_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${RARUVID_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME raruvid)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -1,6 +1,7 @@
 #include "CFont.h"
 
 #include "DrawingObjectCount.h"
+#include "FontFaces.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -57,7 +58,7 @@ BOOL CFont::CreateFont(int nHeight, int, int, int, int nWeight, BYTE bItalic, BY
     DeleteObject();
     QFont font;
     if (lpszFacename != nullptr && *lpszFacename != u'\0')
-        font.setFamilies(QStringList{QString::fromUtf16(lpszFacename)});
+        font.setFamilies(QStringList{ResolveFaceName(QString::fromUtf16(lpszFacename))});
     font.setStyleHint(StyleHintOf(nPitchAndFamily));
     font.setWeight(static_cast<QFont::Weight>(nWeight <= 0 ? FW_NORMAL : std::clamp(nWeight, 1, 1000)));
     font.setItalic(bItalic != 0);

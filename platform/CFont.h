@@ -12,9 +12,10 @@ inline constexpr BYTE FF_ROMAN = 16;
 inline constexpr BYTE FF_SWISS = 32;
 inline constexpr BYTE FF_MODERN = 48;
 
-// A font drawing object. The face name is looked up through the system's font
-// configuration, so a face that is not installed resolves to the closest one
-// (a sans-serif for FF_SWISS).
+// A font drawing object. "Verdana" and "MS Sans Serif" are drawn with DejaVu
+// Sans (FontFaces.h); any other face name is looked up through the system's
+// font configuration, so a face that is not installed resolves to the closest
+// one (a sans-serif for FF_SWISS).
 class CFont {
 public:
     CFont();

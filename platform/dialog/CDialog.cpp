@@ -7,6 +7,7 @@
 #include "WinApp.h"
 #include "WindowMover.h"
 #include "WindowOperations.h"
+#include "WindowPlacement.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -110,13 +111,7 @@ void CDialog::CenterWindow()
     const QScreen* screen = m_window->screen() != nullptr ? m_window->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
-    const QRect area = screen->availableGeometry();
-    const QSize size = m_window->size();
-    const int left = area.left() + (area.width() - size.width()) / 2;
-    const int top = area.top() + (area.height() - size.height()) / 2;
-    // Larger than the work area: the top-left corner stays on screen.
-    m_window->move(std::max(area.left(), std::min(left, area.right() + 1 - size.width())),
-                   std::max(area.top(), std::min(top, area.bottom() + 1 - size.height())));
+    m_window->move(CentredPosition(m_window->size(), screen->geometry(), screen->availableGeometry()));
 }
 
 HWND CDialog::GetDlgItem(int nID) const

@@ -40,7 +40,8 @@ public:
     // Notifications from the controls are ignored while it runs.
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
-    // Centres the window on the work area of its screen, keeping it inside.
+    // Centres the window over its screen and keeps it inside the screen's
+    // work area (WindowPlacement.h).
     void CenterWindow();
     // The control with the given id, or null.
     HWND GetDlgItem(int nID) const;

@@ -5,6 +5,7 @@
 #include "CWnd.h"
 #include "Controls.h"
 #include "DialogStyles.h"
+#include "EditControl.h"
 #include "MessageBox.h"
 #include "NumberText.h"
 #include "QtText.h"
@@ -31,7 +32,10 @@ void SetControlText(QWidget& control, const CString& text)
     if (ControlText(control) == text)
         return;
     const QString value = ToQString(text);
-    SetWidgetText(control, value);
+    if (auto* edit = dynamic_cast<EditControl*>(&control))
+        edit->ReplaceText(value);
+    else
+        SetWidgetText(control, value);
     AnnounceNewText(control, value);
 }
 

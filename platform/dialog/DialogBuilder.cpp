@@ -8,9 +8,10 @@
 #include "DialogStyles.h"
 #include "DialogUnits.h"
 #include "EditControl.h"
+#include "FontFaces.h"
+#include "GroupBoxControl.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
 #include <QRadioButton>
@@ -53,13 +54,8 @@ QWidget* CreateButton(QWidget& dialog, const QString& caption, DWORD style)
         NotifyOnClick(*box);
         return box;
     }
-    case BS_GROUPBOX: {
-        auto* group = new QGroupBox(caption, &dialog);
-        group->setFocusPolicy(Qt::NoFocus);
-        // A group box is a frame drawn on the dialog: presses go through to it.
-        group->setAttribute(Qt::WA_TransparentForMouseEvents);
-        return group;
-    }
+    case BS_GROUPBOX:
+        return new GroupBoxControl(caption, &dialog);
     default: {
         auto* button = new ButtonControl(&dialog);
         button->setText(caption);
@@ -173,7 +169,7 @@ QFont DialogFont(const DialogTemplate& dialogTemplate)
         const auto larger = std::upper_bound(kBitmapSizes.begin(), kBitmapSizes.end(), points);
         points = larger == kBitmapSizes.begin() ? kBitmapSizes.front() : *(larger - 1);
     }
-    QFont font(face);
+    QFont font(ResolveFaceName(face));
     font.setPixelSize(DialogUnits::MulDiv(points, 96, 72));
     return font;
 }

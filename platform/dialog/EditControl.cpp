@@ -44,6 +44,21 @@ EditControl::EditControl(QWidget* parent, DWORD style) : QLineEdit(parent), m_di
     setMaxLength(std::numeric_limits<int>::max());
 }
 
+void EditControl::ReplaceText(const QString& text)
+{
+    const bool changedByUser = this->text() != m_written;
+    m_written = text;
+    if (!changedByUser) {
+        setText(text);
+        return;
+    }
+    // Setting the text clears the history; the replacement is then its one
+    // step, so the history does not grow with every refresh.
+    setText(this->text());
+    selectAll();
+    insert(text);
+}
+
 void EditControl::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);

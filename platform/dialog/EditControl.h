@@ -14,10 +14,19 @@ class EditControl final : public QLineEdit {
 public:
     EditControl(QWidget* parent, DWORD style);
 
+    // Replaces the whole text for the program. Text the user has changed since
+    // the program last wrote the field is replaced as an edit, which Ctrl+Z
+    // undoes: what was typed and not yet read is never lost for good. That is
+    // the one step the field's history keeps; text the program wrote itself
+    // is replaced outright.
+    void ReplaceText(const QString& text);
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool m_digitsOnly;
+    // What ReplaceText last put into the field.
+    QString m_written;
 };

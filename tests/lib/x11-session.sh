@@ -41,12 +41,14 @@ wait_for() {
     return 1
 }
 
-# start_xvfb SECONDS: starts Xvfb on a display it picks itself, so parallel
-# runs do not collide, and exports DISPLAY. Waits up to SECONDS for the
-# display; fails showing the server's log if none comes.
+# start_xvfb SECONDS [OPTION...]: starts Xvfb on a display it picks itself, so
+# parallel runs do not collide, and exports DISPLAY. Waits up to SECONDS for the
+# display; fails showing the server's log if none comes. Options go to Xvfb
+# (-noreset keeps the root window's properties when the last client leaves).
 start_xvfb() {
     local seconds=$1 _
-    Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$session_work/display" 2>"$session_work/xvfb.log" &
+    shift
+    Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp "$@" 5>"$session_work/display" 2>"$session_work/xvfb.log" &
     track $!
     for _ in $(seq $((seconds * 10))); do
         [ -s "$session_work/display" ] && break

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from this build tree into a temporary folder and checks
-# what a user would install: the files, the run-time dependencies, that the desktop
-# entry, icon and metainfo refer to each other, and lintian's verdict if it is here.
+# what a user would install: the files (with the manual page and the changelog),
+# the run-time dependencies, that the desktop entry, icon and metainfo refer to each
+# other, and lintian's verdict, with no tag suppressed, if lintian is here.
 # Usage: check-deb.sh CPACK CPACK_CONFIG VERSION [LINTIAN]
 set -euo pipefail
 cpack=$1
@@ -37,7 +38,9 @@ file_mode() {
 for path in usr/share/applications/org.raruvid.Raruvid.desktop \
             usr/share/icons/hicolor/scalable/apps/org.raruvid.Raruvid.svg \
             usr/share/metainfo/org.raruvid.Raruvid.metainfo.xml \
-            usr/share/doc/raruvid/copyright; do
+            usr/share/doc/raruvid/copyright \
+            usr/share/doc/raruvid/changelog.gz \
+            usr/share/man/man1/raruvid.1.gz; do
     [ "$(file_mode "$path")" = "-rw-r--r--" ] || fail "$path missing or not a plain readable file"
 done
 
@@ -59,14 +62,11 @@ command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 [ -x "$root/usr/bin/$command" ] || fail "no program for Exec=$command"
 # Checks that the metainfo's launchable names the installed desktop entry.
 appstreamcli validate-tree --no-net --strict "$root" || fail "appstreamcli validate-tree"
+latest=$(gzip -dc "$root/usr/share/doc/raruvid/changelog.gz" | head -n 1)
+[[ "$latest" == "raruvid ($version) "* ]] || fail "the changelog's latest entry is '$latest', not version $version"
 
 if [ -n "$lintian" ]; then
-    accepted=(
-        no-changelog    # release notes are kept in the metainfo, not in a Debian changelog
-        no-manual-page  # the program takes no command line, so a manual page would say nothing
-    )
-    suppressed=$(IFS=,; echo "${accepted[*]}")
-    "$lintian" --fail-on error,warning --suppress-tags "$suppressed" "$deb" || fail "lintian"
+    "$lintian" --fail-on error,warning "$deb" || fail "lintian"
 else
     echo "lintian is not installed: the package was not linted"
 fi

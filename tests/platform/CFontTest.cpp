@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QStringList>
 
 namespace {
 
@@ -20,6 +21,27 @@ TEST(CFont, CreatesTheCaptionFontFromAFaceThatMayNotBeInstalled)
     EXPECT_LE(cell, 13);
     EXPECT_GE(cell, 11);
     EXPECT_FALSE(QFontInfo(*font.Font()).family().isEmpty());
+}
+
+// The faces the resources name are drawn with the font the package installs,
+// whatever the machine's font configuration prefers for them.
+TEST(CFont, ResolvesTheResourcesFacesToDejaVuSans)
+{
+    const struct {
+        const char16_t* face;
+        const char* family;
+    } rows[] = {
+        {u"Verdana", "DejaVu Sans"},
+        {u"VERDANA", "DejaVu Sans"},
+        {u"MS Sans Serif", "DejaVu Sans"},
+        {u"Sans", "Sans"},
+        {u"Nimbus Sans", "Nimbus Sans"},
+    };
+    for (const auto& row : rows) {
+        CFont font;
+        font.CreateFont(13, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, FF_SWISS, row.face);
+        EXPECT_EQ(font.Font()->families(), QStringList{row.family}) << row.family;
+    }
 }
 
 TEST(CFont, HeightAndWeightFollowTheirConventions)

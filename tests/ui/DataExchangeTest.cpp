@@ -128,6 +128,72 @@ TEST_F(CalcDialogTest, TextTypedIntoAFieldIsReplacedByTheNextRefresh)
     EXPECT_EQ(Text(IDC_RESULT), "7");
 }
 
+struct UndoRow {
+    int field;
+    const char* typed;
+    const char* stored;
+};
+
+// A refresh replaces typed text as the one undo step the field keeps: Ctrl+Z
+// in the field brings it back, and the next refresh replaces it again.
+TEST_F(CalcDialogTest, CtrlZBringsBackTextThatARefreshReplaced)
+{
+    const UndoRow rows[] = {
+        {IDC_A1, "123", "30"},
+        {IDC_EXPRESS, "a1*a2", "exp(sin(a1)*cos(a2)+cos(a1)*sin(a2))"},
+    };
+    for (const UndoRow& row : rows) {
+        auto& field = *qobject_cast<QLineEdit*>(&Control(row.field));
+        Click(row.field);
+        field.selectAll();
+        QTest::keyClicks(&field, row.typed);
+        ClickCaption("7");
+        EXPECT_EQ(Text(row.field), QString(row.stored)) << row.typed;
+        Click(row.field);
+        QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Text(row.field), QString(row.typed));
+        EXPECT_FALSE(field.isUndoAvailable()) << "the history keeps the replacement alone";
+        ClickCaption("8");
+        EXPECT_EQ(Text(row.field), QString(row.stored)) << row.typed;
+    }
+}
+
+TEST_F(CalcDialogTest, CalReadsTheFormulaThatCtrlZBroughtBack)
+{
+    auto& express = *qobject_cast<QLineEdit*>(&Control(IDC_EXPRESS));
+    Click(IDC_EXPRESS);
+    express.selectAll();
+    QTest::keyClicks(&express, "a1*a2");
+    ClickCaption("7");
+    Click(IDC_EXPRESS);
+    QTest::keyClick(&express, Qt::Key_Z, Qt::ControlModifier);
+    ClickCaption("Cal");
+    EXPECT_EQ(Text(IDC_RESULT), "1350");
+    EXPECT_EQ(Text(IDC_EXPRESS), "a1*a2");
+}
+
+// Only what the user typed is kept for Ctrl+Z: the program's own values
+// replace each other outright, so the history does not grow with each key.
+TEST_F(CalcDialogTest, CtrlZDoesNotStepBackThroughTheKeypadsResults)
+{
+    ClickCaption("7");
+    ClickCaption("8");
+    auto& result = *qobject_cast<QLineEdit*>(&Control(IDC_RESULT));
+    Click(IDC_RESULT);
+    QTest::keyClick(&result, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(IDC_RESULT), "78");
+    EXPECT_FALSE(result.isUndoAvailable());
+}
+
+// The values the window starts with are where each field's history begins.
+TEST_F(CalcDialogTest, CtrlZInAFieldNotYetChangedKeepsItsFirstValue)
+{
+    auto& a2 = *qobject_cast<QLineEdit*>(&Control(IDC_A2));
+    Click(IDC_A2);
+    QTest::keyClick(&a2, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(IDC_A2), "45");
+}
+
 TEST_F(CalcDialogTest, TheResultFieldTakesOnlyTypedDigits)
 {
     Click(IDC_RESULT);

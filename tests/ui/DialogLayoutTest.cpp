@@ -54,11 +54,13 @@ TEST(DialogTemplateTest, HoldsFiftyOneControlsWithDistinctNumbers)
     EXPECT_EQ(unnumbered, 5);  // the labels, the help line and the group box
 }
 
-TEST_F(CalcDialogTest, ClientAreaIs344By345AndCentredOnTheWorkArea)
+// The offscreen screen has no panels: its work area is the whole screen.
+TEST_F(CalcDialogTest, ClientAreaIs344By345AndCentredOnTheScreen)
 {
     EXPECT_EQ(Window().size(), QSize(344, 345));
-    const QRect area = Window().screen()->availableGeometry();
-    EXPECT_EQ(Window().pos(), QPoint(area.left() + (area.width() - 344) / 2, area.top() + (area.height() - 345) / 2));
+    const QRect screen = Window().screen()->geometry();
+    EXPECT_EQ(Window().pos(),
+              QPoint(screen.left() + (screen.width() - 344) / 2, screen.top() + (screen.height() - 345) / 2));
     EXPECT_TRUE(Window().windowFlags() & Qt::FramelessWindowHint);
 }
 
