@@ -10,8 +10,11 @@ import sys
 from dataclasses import dataclass
 
 TEMPLATE = pathlib.Path(__file__).resolve().parents[2] / "res" / "DialogTemplate258.cpp"
-# {id, class, "caption", x, y, width, height, style}; a long caption may start a new line.
-ROW = re.compile(r'\{(-?\d+),\s*([BES]),\s*"((?:[^"\\]|\\.)*)",\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),\s*(k\w+)\}')
+# {id, class, caption, x, y, width, height, style}: the caption is a text in
+# quotes or the name of a text constant, and may start a new line.
+ROW = re.compile(r'\{(-?\d+),\s*([BES]),\s*(?:"((?:[^"\\]|\\.)*)"|(\w+)),'
+                 r'\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),\s*(k\w+)\}')
+COUNT = re.compile(r'std::array<DialogControlTemplate, (\d+)> kControls258')
 KINDS = {"B": "button", "E": "edit", "S": "static"}
 
 # The dialog lays out in units of its font's cell, 6 x 13 pixels: 4 units across
@@ -47,20 +50,29 @@ def window_size():
     return _pixels(int(match[1]), CELL_WIDTH, 4), _pixels(int(match[2]), CELL_HEIGHT, 8)
 
 
+def _text_constant(text, name):
+    match = re.search(rf'constexpr char {name}\[\] =\s*"((?:[^"\\]|\\.)*)";', text)
+    return match[1] if match else name
+
+
 def controls():
     """Every control of the template in template order, placed in window pixels."""
+    text = TEMPLATE.read_text()
     width, _ = window_size()
     found = []
-    for row in ROW.finditer(TEMPLATE.read_text()):
+    for row in ROW.finditer(text):
         control_id = int(row[1])
+        caption = row[3] if row[3] is not None else _text_constant(text, row[4])
         left, top, w, h = (_pixels(int(row[i]), cell, per)
-                           for i, cell, per in ((4, CELL_WIDTH, 4), (5, CELL_HEIGHT, 8),
-                                                (6, CELL_WIDTH, 4), (7, CELL_HEIGHT, 8)))
+                           for i, cell, per in ((5, CELL_WIDTH, 4), (6, CELL_HEIGHT, 8),
+                                                (7, CELL_WIDTH, 4), (8, CELL_HEIGHT, 8)))
         if control_id == CLOSE_ID:
             left, top, (w, h) = width - CLOSE_SIZE[0], 0, CLOSE_SIZE
-        found.append(Control(control_id, KINDS[row[2]], row[8], row[3], left, top, w, h))
-    if not found:
-        raise ValueError(f"no controls read from {TEMPLATE}: has the template's layout changed?")
+        found.append(Control(control_id, KINDS[row[2]], row[9], caption, left, top, w, h))
+    declared = COUNT.search(text)
+    if declared is None or len(found) != int(declared[1]):
+        raise ValueError(f"read {len(found)} controls from {TEMPLATE}, which declares "
+                         f"{declared[1] if declared else 'no count'}: has the template's layout changed?")
     return found
 
 

@@ -2,19 +2,16 @@
 running program and the clipboard that does one thing a person might do and
 returns a line that says what it did. Every event reaches the program through
 the X server only."""
-import pathlib
-import sys
 import time
 
+import calculator_controls  # from tests/lib, which monkey.py puts on the path
 import texts
 import xtools
 
-import calculator_controls
-
 CONTROLS = calculator_controls.controls()
 WIDTH, HEIGHT = calculator_controls.window_size()
-OK, CLOSE, CAL, RESULT = 1, 1064, 1008, 1002
-ENDING = (OK, CLOSE)
+OK, CAL = 1, 1008
+ENDING = (OK, calculator_controls.CLOSE_ID)
 MODES = [control for control in CONTROLS if control.id in (1090, 1091, 1092)]
 FIELDS = [control for control in CONTROLS if control.kind == "edit"]
 BUTTONS = [control for control in CONTROLS if control.style in ("kKey", "kButton")]
@@ -22,7 +19,9 @@ BUTTONS = [control for control in CONTROLS if control.style in ("kKey", "kButton
 CLICKABLE = [control for control in CONTROLS if control.id not in ENDING]
 # Static texts and the group box let the mouse through to the background.
 SOLID = [control for control in CONTROLS if control.kind != "static" and control.style != "kGroupBox"]
-CAPTION_HEIGHT, CLOSE_WIDTH, SIDE_EDGE = 21, 25, 3
+# The caption bar runs from the left edge to Close, as high as Close.
+CLOSE_WIDTH, CAPTION_HEIGHT = calculator_controls.CLOSE_SIZE
+SIDE_EDGE = 3
 
 KEYS = ["Tab", "shift+Tab", "space", "BackSpace", "Delete", "Left", "Right", "Home", "End", "shift+Home",
         "shift+End", "shift+Left", "ctrl+a", "ctrl+c", "ctrl+x", "ctrl+v", "ctrl+z", "ctrl+y", "ctrl+shift+z",
