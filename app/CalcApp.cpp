@@ -1,6 +1,6 @@
-#include "CalcApp.h"
+#include "app/CalcApp.h"
 
-#include "CalcDlg.h"
+#include "ui/CalcDlg.h"
 
 CCalcApp::CCalcApp() = default;
 

@@ -1,6 +1,6 @@
-#include "BinaryOperation.h"
+#include "engine/BinaryOperation.h"
 
-#include "KeyCodes.h"
+#include "engine/KeyCodes.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
-#include "CalcEngine.h"
+#include "engine/CalcEngine.h"
 
-#include "BinaryOperation.h"
-#include "KeyCodes.h"
-#include "UnaryFunction.h"
+#include "engine/BinaryOperation.h"
+#include "engine/KeyCodes.h"
+#include "engine/UnaryFunction.h"
 
 #include <cassert>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CalcState.h"
-#include "NumberEntry.h"
+#include "engine/CalcState.h"
+#include "engine/NumberEntry.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
-#include "NumberEntry.h"
+#include "engine/NumberEntry.h"
 
-#include "NumberText.h"
+#include "platform/core/NumberText.h"
 
 #include <charconv>
 #include <cmath>

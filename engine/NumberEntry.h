@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CalcState.h"
+#include "engine/CalcState.h"
 
 // Builds the typed number digit by digit and shortens it again for Backspace. It does not
 // decide when a number begins or ends, and it never touches the shown value: the engine does.

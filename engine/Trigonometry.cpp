@@ -1,6 +1,6 @@
-#include "Trigonometry.h"
+#include "engine/Trigonometry.h"
 
-#include "EngineConstants.h"
+#include "engine/EngineConstants.h"
 
 #include <array>
 #include <cmath>

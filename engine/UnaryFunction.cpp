@@ -1,8 +1,8 @@
-#include "UnaryFunction.h"
+#include "engine/UnaryFunction.h"
 
-#include "EngineConstants.h"
-#include "KeyCodes.h"
-#include "Trigonometry.h"
+#include "engine/EngineConstants.h"
+#include "engine/KeyCodes.h"
+#include "engine/Trigonometry.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
-#include "CExprEvaluator.h"
+#include "expr/CExprEvaluator.h"
 
-#include "ExprCharacters.h"
-#include "ExprParserTables.h"
-#include "ExprRules.h"
+#include "expr/ExprCharacters.h"
+#include "expr/ExprParserTables.h"
+#include "expr/ExprRules.h"
 
 #include <cassert>
 #include <span>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "CString.h"
-#include "ExprEntry.h"
-#include "ExprName.h"
-#include "ExprText.h"
-#include "ExprToken.h"
-#include "ExprVariableList.h"
+#include "platform/core/CString.h"
+#include "expr/ExprEntry.h"
+#include "expr/ExprName.h"
+#include "expr/ExprText.h"
+#include "expr/ExprToken.h"
+#include "expr/ExprVariableList.h"
 
 #include <array>
 #include <cstddef>

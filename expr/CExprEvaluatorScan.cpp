@@ -1,11 +1,11 @@
 // The scanner half of CExprEvaluator: cuts the text into tokens, reading
 // letters without regard to case. The NUL after the text ends every token, so
 // the loops below need no bounds checks.
-#include "CExprEvaluator.h"
+#include "expr/CExprEvaluator.h"
 
-#include "ExprCharacters.h"
-#include "ExprKeywords.h"
-#include "StringToDouble.h"
+#include "expr/ExprCharacters.h"
+#include "expr/ExprKeywords.h"
+#include "expr/StringToDouble.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExprToken.h"
+#include "expr/ExprToken.h"
 
 #include <array>
 #include <cstdint>

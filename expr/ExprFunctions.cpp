@@ -1,6 +1,6 @@
-#include "ExprFunctions.h"
+#include "expr/ExprFunctions.h"
 
-#include "ExprKeywords.h"
+#include "expr/ExprKeywords.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExprResult.h"
+#include "expr/ExprResult.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExprName.h"
+#include "expr/ExprName.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExprCharacters.h"
+#include "expr/ExprCharacters.h"
 
 #include <cstddef>
 #include <cstdint>

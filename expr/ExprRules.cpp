@@ -1,6 +1,6 @@
-#include "ExprRules.h"
+#include "expr/ExprRules.h"
 
-#include "ExprFunctions.h"
+#include "expr/ExprFunctions.h"
 
 #include <cmath>
 #include <cstdint>

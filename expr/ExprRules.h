@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ExprEntry.h"
-#include "ExprResult.h"
+#include "expr/ExprEntry.h"
+#include "expr/ExprResult.h"
 
 #include <span>
 

@@ -1,6 +1,6 @@
-#include "ExprVariableList.h"
+#include "expr/ExprVariableList.h"
 
-#include "ExprCharacters.h"
+#include "expr/ExprCharacters.h"
 
 #include <algorithm>
 

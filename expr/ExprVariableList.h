@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ExprName.h"
-#include "ExprVariable.h"
+#include "expr/ExprName.h"
+#include "expr/ExprVariable.h"
 
 #include <array>
 #include <cstddef>

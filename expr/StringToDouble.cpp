@@ -1,6 +1,6 @@
-#include "StringToDouble.h"
+#include "expr/StringToDouble.h"
 
-#include "NumberText.h"
+#include "platform/core/NumberText.h"
 
 #include <charconv>
 #include <limits>

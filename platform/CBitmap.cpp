@@ -1,8 +1,8 @@
-#include "CBitmap.h"
+#include "platform/CBitmap.h"
 
-#include "DibLoader.h"
-#include "DrawingObjectCount.h"
-#include "Resources.h"
+#include "platform/internal/DibLoader.h"
+#include "platform/internal/DrawingObjectCount.h"
+#include "platform/Resources.h"
 
 #include <QImage>
 

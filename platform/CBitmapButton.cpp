@@ -1,6 +1,6 @@
-#include "CBitmapButton.h"
+#include "platform/CBitmapButton.h"
 
-#include "CDC.h"
+#include "platform/CDC.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CBitmap.h"
-#include "CButton.h"
+#include "platform/CBitmap.h"
+#include "platform/CButton.h"
 
 // An owner-drawn button whose face is one of four bitmaps, picked by the state
 // the draw request reports: disabled, pushed, focused, else normal (a missing

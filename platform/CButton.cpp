@@ -1,4 +1,4 @@
-#include "CButton.h"
+#include "platform/CButton.h"
 
 void CButton::DrawItem(LPDRAWITEMSTRUCT)
 {

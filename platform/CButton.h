@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CWnd.h"
+#include "platform/CWnd.h"
 
 // A push button control (see ButtonControl for how it behaves). An owner-drawn
 // button (style BS_OWNERDRAW) is painted by DrawItem, which the owner's

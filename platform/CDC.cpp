@@ -1,9 +1,9 @@
-#include "CDC.h"
+#include "platform/CDC.h"
 
-#include "CBitmap.h"
-#include "CFont.h"
-#include "DrawingObjectCount.h"
-#include "QtText.h"
+#include "platform/CBitmap.h"
+#include "platform/CFont.h"
+#include "platform/internal/DrawingObjectCount.h"
+#include "platform/internal/QtText.h"
 
 #include <QFontMetrics>
 #include <QImage>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CRect.h"
-#include "CString.h"
-#include "WinTypes.h"
+#include "platform/CRect.h"
+#include "platform/core/CString.h"
+#include "platform/WinTypes.h"
 
 #include <memory>
 #include <vector>

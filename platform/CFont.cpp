@@ -1,7 +1,7 @@
-#include "CFont.h"
+#include "platform/CFont.h"
 
-#include "DrawingObjectCount.h"
-#include "FontFaces.h"
+#include "platform/internal/DrawingObjectCount.h"
+#include "platform/internal/FontFaces.h"
 
 #include <QFont>
 #include <QFontMetrics>

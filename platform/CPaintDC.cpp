@@ -1,6 +1,6 @@
-#include "CPaintDC.h"
+#include "platform/CPaintDC.h"
 
-#include "CWnd.h"
+#include "platform/CWnd.h"
 
 #include <QPainter>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WinTypes.h"
+#include "platform/WinTypes.h"
 
 // A point in pixels, in the coordinates of whatever window or context it came from.
 class CPoint {

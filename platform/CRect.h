@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CPoint.h"
-#include "WinTypes.h"
+#include "platform/CPoint.h"
+#include "platform/WinTypes.h"
 
 // A rectangle by its edges; right and bottom lie just outside it. Nothing here
 // normalises an inverted rectangle: callers that pass one get what they passed.

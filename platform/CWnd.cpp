@@ -1,12 +1,12 @@
-#include "CWnd.h"
+#include "platform/CWnd.h"
 
-#include "Controls.h"
-#include "DefaultWindowProcedure.h"
-#include "MouseCapture.h"
-#include "QtText.h"
-#include "WidgetText.h"
-#include "WindowBinding.h"
-#include "WindowRegistry.h"
+#include "platform/internal/Controls.h"
+#include "platform/internal/DefaultWindowProcedure.h"
+#include "platform/internal/MouseCapture.h"
+#include "platform/internal/QtText.h"
+#include "platform/internal/WidgetText.h"
+#include "platform/internal/WindowBinding.h"
+#include "platform/internal/WindowRegistry.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CRect.h"
-#include "CString.h"
-#include "MessageMap.h"
-#include "WinTypes.h"
+#include "platform/CRect.h"
+#include "platform/core/CString.h"
+#include "platform/MessageMap.h"
+#include "platform/WinTypes.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CPoint.h"
-#include "Messages.h"
-#include "WinTypes.h"
+#include "platform/CPoint.h"
+#include "platform/Messages.h"
+#include "platform/WinTypes.h"
 
 #include <span>
 #include <type_traits>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CRect.h"
-#include "WinTypes.h"
+#include "platform/CRect.h"
+#include "platform/WinTypes.h"
 
 class CDC;
 

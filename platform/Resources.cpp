@@ -1,4 +1,4 @@
-#include "Resources.h"
+#include "platform/Resources.h"
 
 std::span<const unsigned char> FindResourceBytes(LPCTSTR name, ResourceType type)
 {

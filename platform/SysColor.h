@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WinTypes.h"
+#include "platform/WinTypes.h"
 
 inline constexpr int COLOR_WINDOWFRAME = 6;
 

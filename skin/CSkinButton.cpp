@@ -1,8 +1,8 @@
-#include "CSkinButton.h"
+#include "skin/CSkinButton.h"
 
-#include "CDC.h"
-#include "SkinBitmapCopy.h"
-#include "SysColor.h"
+#include "platform/CDC.h"
+#include "skin/SkinBitmapCopy.h"
+#include "platform/SysColor.h"
 
 namespace {
 

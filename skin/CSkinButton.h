@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CBitmap.h"
-#include "CBitmapButton.h"
-#include "CString.h"
+#include "platform/CBitmap.h"
+#include "platform/CBitmapButton.h"
+#include "platform/core/CString.h"
 
 // The skinned push button: an owner-drawn button whose whole face is one of
 // four bitmaps picked by its face state, in caption mode stretched over the

@@ -1,7 +1,7 @@
-#include "PaintSkinBitmap.h"
+#include "skin/PaintSkinBitmap.h"
 
-#include "CBitmap.h"
-#include "SkinBitmapCopy.h"
+#include "platform/CBitmap.h"
+#include "skin/SkinBitmapCopy.h"
 
 void PaintSkinBitmap(CDC* pDC, UINT nBitmapId, CRect rect, bool bStretch)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CDC.h"
-#include "CRect.h"
-#include "WinTypes.h"
+#include "platform/CDC.h"
+#include "platform/CRect.h"
+#include "platform/WinTypes.h"
 
 // Draws skin bitmap nBitmapId from the program's resources into rect of pDC:
 // scaled to the whole rectangle when bStretch is true, else copied unscaled

@@ -1,4 +1,4 @@
-#include "SkinBitmapCopy.h"
+#include "skin/SkinBitmapCopy.h"
 
 BOOL CopySkinBitmap(CDC& target, CBitmap& bitmap, const CRect& rect, bool stretch)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CBitmap.h"
-#include "CDC.h"
-#include "CRect.h"
-#include "WinTypes.h"
+#include "platform/CBitmap.h"
+#include "platform/CDC.h"
+#include "platform/CRect.h"
+#include "platform/WinTypes.h"
 
 // Copies a loaded skin bitmap onto target through a memory context of its own:
 // with stretch, the whole bitmap scaled to rect, each direction on its own;

@@ -1,13 +1,13 @@
-#include "CalcDlg.h"
+#include "ui/CalcDlg.h"
 
-#include "CExprEvaluator.h"
-#include "CPaintDC.h"
-#include "CalcDlgIds.h"
-#include "DataExchange.h"
-#include "KeyCodes.h"
-#include "SkinBitmapIds.h"
-#include "WindowFrame.h"
-#include "WindowOperations.h"
+#include "expr/CExprEvaluator.h"
+#include "platform/CPaintDC.h"
+#include "ui/CalcDlgIds.h"
+#include "platform/dialog/DataExchange.h"
+#include "engine/KeyCodes.h"
+#include "res/SkinBitmapIds.h"
+#include "ui/WindowFrame.h"
+#include "platform/dialog/WindowOperations.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "CDialog.h"
-#include "CSkinButton.h"
-#include "CString.h"
-#include "CalcEngine.h"
-#include "CalcState.h"
+#include "platform/dialog/CDialog.h"
+#include "skin/CSkinButton.h"
+#include "platform/core/CString.h"
+#include "engine/CalcEngine.h"
+#include "engine/CalcState.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "WindowFrame.h"
+#include "ui/WindowFrame.h"
 
-#include "CFont.h"
-#include "PaintSkinBitmap.h"
-#include "SkinBitmapIds.h"
+#include "platform/CFont.h"
+#include "skin/PaintSkinBitmap.h"
+#include "res/SkinBitmapIds.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CDC.h"
-#include "CRect.h"
-#include "CString.h"
+#include "platform/CDC.h"
+#include "platform/CRect.h"
+#include "platform/core/CString.h"
 
 // The caption bar's height, and the gap it leaves at its right end: the Close
 // button fills that gap exactly.

@@ -1,7 +1,7 @@
-#include "CalcEngine.h"
-#include "CalcState.h"
-#include "KeyCodes.h"
-#include "NumberText.h"
+#include "engine/CalcEngine.h"
+#include "engine/CalcState.h"
+#include "engine/KeyCodes.h"
+#include "platform/core/NumberText.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // The evaluator as the Cal command runs it, and its cost per character of text.
-#include "AllocationCounter.h"
-#include "CExprEvaluator.h"
+#include "tests/expr/AllocationCounter.h"
+#include "expr/CExprEvaluator.h"
 
 #include <benchmark/benchmark.h>
 

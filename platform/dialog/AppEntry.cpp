@@ -1,5 +1,5 @@
-#include "AccessibilityStatus.h"
-#include "WinApp.h"
+#include "platform/internal/access/AccessibilityStatus.h"
+#include "platform/dialog/WinApp.h"
 
 #include <QApplication>
 

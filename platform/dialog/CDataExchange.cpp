@@ -1,7 +1,7 @@
-#include "CDataExchange.h"
+#include "platform/dialog/CDataExchange.h"
 
-#include "CDialog.h"
-#include "WindowOperations.h"
+#include "platform/dialog/CDialog.h"
+#include "platform/dialog/WindowOperations.h"
 
 #include <QLineEdit>
 

@@ -1,13 +1,13 @@
-#include "CDialog.h"
+#include "platform/dialog/CDialog.h"
 
-#include "Controls.h"
-#include "DialogBuilder.h"
-#include "DialogManager.h"
-#include "DialogStyles.h"
-#include "WinApp.h"
-#include "WindowMover.h"
-#include "WindowOperations.h"
-#include "WindowPlacement.h"
+#include "platform/internal/Controls.h"
+#include "platform/internal/dialog/DialogBuilder.h"
+#include "platform/internal/dialog/DialogManager.h"
+#include "platform/internal/dialog/DialogStyles.h"
+#include "platform/dialog/WinApp.h"
+#include "platform/internal/dialog/WindowMover.h"
+#include "platform/dialog/WindowOperations.h"
+#include "platform/internal/dialog/WindowPlacement.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>

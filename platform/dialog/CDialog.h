@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CDataExchange.h"
-#include "CWnd.h"
-#include "MessageBox.h"
+#include "platform/dialog/CDataExchange.h"
+#include "platform/CWnd.h"
+#include "platform/dialog/MessageBox.h"
 
 #include <memory>
 #include <vector>

@@ -1,15 +1,15 @@
-#include "DataExchange.h"
+#include "platform/dialog/DataExchange.h"
 
-#include "Announcer.h"
-#include "CDialog.h"
-#include "CWnd.h"
-#include "Controls.h"
-#include "DialogStyles.h"
-#include "EditControl.h"
-#include "MessageBox.h"
-#include "NumberText.h"
-#include "QtText.h"
-#include "WidgetText.h"
+#include "platform/internal/access/Announcer.h"
+#include "platform/dialog/CDialog.h"
+#include "platform/CWnd.h"
+#include "platform/internal/Controls.h"
+#include "platform/internal/dialog/DialogStyles.h"
+#include "platform/internal/dialog/EditControl.h"
+#include "platform/dialog/MessageBox.h"
+#include "platform/core/NumberText.h"
+#include "platform/internal/QtText.h"
+#include "platform/internal/WidgetText.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

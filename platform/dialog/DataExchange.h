@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CDataExchange.h"
-#include "CString.h"
+#include "platform/dialog/CDataExchange.h"
+#include "platform/core/CString.h"
 
 class CWnd;
 

@@ -1,7 +1,7 @@
-#include "MessageBox.h"
+#include "platform/dialog/MessageBox.h"
 
-#include "QtText.h"
-#include "WinApp.h"
+#include "platform/internal/QtText.h"
+#include "platform/dialog/WinApp.h"
 
 #include <QApplication>
 #include <QMessageBox>

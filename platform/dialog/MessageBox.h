@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CString.h"
-#include "WinTypes.h"
+#include "platform/core/CString.h"
+#include "platform/WinTypes.h"
 
 #include <functional>
 

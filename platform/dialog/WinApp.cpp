@@ -1,7 +1,7 @@
-#include "WinApp.h"
+#include "platform/dialog/WinApp.h"
 
-#include "DialogColors.h"
-#include "QtText.h"
+#include "platform/internal/dialog/DialogColors.h"
+#include "platform/internal/QtText.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "WindowOperations.h"
+#include "platform/dialog/WindowOperations.h"
 
-#include "CWnd.h"
+#include "platform/CWnd.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WinTypes.h"
+#include "platform/WinTypes.h"
 
 // Operations on any window by its handle, bound to a window object or not.
 // Each does nothing and returns FALSE (or null) for a null handle.

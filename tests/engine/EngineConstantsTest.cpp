@@ -1,4 +1,4 @@
-#include "EngineConstants.h"
+#include "engine/EngineConstants.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "KeypadHarness.h"
+#include "tests/engine/KeypadHarness.h"
 
 #include <gtest/gtest.h>
 

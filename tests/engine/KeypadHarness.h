@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CalcEngine.h"
-#include "CalcState.h"
-#include "KeyCodes.h"
-#include "NumberText.h"
+#include "engine/CalcEngine.h"
+#include "engine/CalcState.h"
+#include "engine/KeyCodes.h"
+#include "platform/core/NumberText.h"
 
 #include <gtest/gtest.h>
 

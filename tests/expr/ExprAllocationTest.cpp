@@ -1,7 +1,7 @@
 // Evaluate allocates nothing for formulas of ordinary size. This binary
 // links the allocation counter, which replaces the global operator new.
-#include "AllocationCounter.h"
-#include "CExprEvaluator.h"
+#include "tests/expr/AllocationCounter.h"
+#include "expr/CExprEvaluator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the evaluator as a formula, one byte per character,
 // and checks what must hold for any text.
-#include "CExprEvaluator.h"
+#include "expr/CExprEvaluator.h"
 
 #include <cmath>
 #include <cstddef>

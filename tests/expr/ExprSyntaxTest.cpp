@@ -1,5 +1,5 @@
 // How texts are cut into tokens and which texts the grammar accepts.
-#include "FormulaOutcome.h"
+#include "tests/expr/FormulaOutcome.h"
 
 #include <cmath>
 #include <limits>

@@ -1,5 +1,5 @@
 // What the rules and functions compute, and which computations fail the text.
-#include "FormulaOutcome.h"
+#include "tests/expr/FormulaOutcome.h"
 
 #include <cmath>
 #include <limits>

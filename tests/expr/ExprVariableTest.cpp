@@ -1,5 +1,5 @@
 // Binding variables and evaluating more than once.
-#include "CExprEvaluator.h"
+#include "expr/CExprEvaluator.h"
 
 #include <gtest/gtest.h>
 

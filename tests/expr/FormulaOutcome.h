@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CExprEvaluator.h"
+#include "expr/CExprEvaluator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Reading number texts: every digit, any locale, beyond the double range.
-#include "CExprEvaluator.h"
-#include "StringToDouble.h"
+#include "expr/CExprEvaluator.h"
+#include "expr/StringToDouble.h"
 
 #include <gtest/gtest.h>
 

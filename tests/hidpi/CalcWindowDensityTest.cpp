@@ -1,12 +1,12 @@
 // The calculator window on screens of 1, 1.5 and 2 device pixels per logical
 // pixel. ctest runs this program once per scale, each time with the suites
 // that hold at that scale.
-#include "CBitmap.h"
-#include "CalcWindowFixture.h"
-#include "DevicePixels.h"
-#include "ImageProbe.h"
-#include "RepaintLeak.h"
-#include "SkinBitmapIds.h"
+#include "platform/CBitmap.h"
+#include "tests/hidpi/CalcWindowFixture.h"
+#include "tests/hidpi/DevicePixels.h"
+#include "tests/platform/support/ImageProbe.h"
+#include "tests/platform/support/RepaintLeak.h"
+#include "res/SkinBitmapIds.h"
 
 #include <QWidget>
 

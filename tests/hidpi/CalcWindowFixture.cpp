@@ -1,8 +1,8 @@
-#include "CalcWindowFixture.h"
+#include "tests/hidpi/CalcWindowFixture.h"
 
-#include "CBitmap.h"
-#include "DialogColors.h"
-#include "PointerDriver.h"
+#include "platform/CBitmap.h"
+#include "platform/internal/dialog/DialogColors.h"
+#include "tests/platform/support/PointerDriver.h"
 
 #include <QWidget>
 

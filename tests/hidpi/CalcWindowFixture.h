@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CalcDlg.h"
+#include "ui/CalcDlg.h"
 
 #include <gtest/gtest.h>
 

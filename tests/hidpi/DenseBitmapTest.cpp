@@ -1,10 +1,10 @@
 // A bitmap's dense face: which resources give one, and that it goes with the
 // bitmap and not beyond it.
-#include "CBitmap.h"
-#include "CDC.h"
-#include "DenseFixtureResources.h"
-#include "DrawingObjectCount.h"
-#include "ImageProbe.h"
+#include "platform/CBitmap.h"
+#include "platform/CDC.h"
+#include "tests/hidpi/DenseFixtureResources.h"
+#include "platform/internal/DrawingObjectCount.h"
+#include "tests/platform/support/ImageProbe.h"
 
 #include <gtest/gtest.h>
 

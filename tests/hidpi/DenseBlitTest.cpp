@@ -1,11 +1,11 @@
 // Copies onto targets of several densities: which face lands in the logical
 // rectangle, how its pixels map to device pixels, and when they are smoothed.
-#include "BitmapSource.h"
-#include "CBitmap.h"
-#include "CDC.h"
-#include "DenseFixtureResources.h"
-#include "ImageContext.h"
-#include "ImageProbe.h"
+#include "tests/platform/support/BitmapSource.h"
+#include "platform/CBitmap.h"
+#include "platform/CDC.h"
+#include "tests/hidpi/DenseFixtureResources.h"
+#include "tests/platform/support/ImageContext.h"
+#include "tests/platform/support/ImageProbe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "DenseFixtureResources.h"
+#include "tests/hidpi/DenseFixtureResources.h"
 
-#include "Resources.h"
-#include "TestDib.h"
+#include "platform/Resources.h"
+#include "tests/platform/support/TestDib.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WinTypes.h"
+#include "platform/WinTypes.h"
 
 // Resource ids of the dense-screen tests' own resource table. Every bitmap is
 // 2 x 2 with colour PlainColour(x, y).

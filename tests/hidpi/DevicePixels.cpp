@@ -1,4 +1,4 @@
-#include "DevicePixels.h"
+#include "tests/hidpi/DevicePixels.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
-#include "ButtonControl.h"
-#include "ButtonOwner.h"
-#include "CButton.h"
-#include "CDC.h"
-#include "CFont.h"
-#include "Controls.h"
-#include "PointerDriver.h"
+#include "platform/internal/ButtonControl.h"
+#include "tests/platform/support/ButtonOwner.h"
+#include "platform/CButton.h"
+#include "platform/CDC.h"
+#include "platform/CFont.h"
+#include "platform/internal/Controls.h"
+#include "tests/platform/support/PointerDriver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "CBitmap.h"
-#include "DrawingObjectCount.h"
-#include "FixtureResources.h"
+#include "platform/CBitmap.h"
+#include "platform/internal/DrawingObjectCount.h"
+#include "tests/platform/FixtureResources.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "CFont.h"
-#include "DrawingObjectCount.h"
+#include "platform/CFont.h"
+#include "platform/internal/DrawingObjectCount.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "CBitmap.h"
-#include "CFont.h"
-#include "CPaintDC.h"
-#include "CWnd.h"
-#include "FixtureResources.h"
-#include "ImageProbe.h"
+#include "platform/CBitmap.h"
+#include "platform/CFont.h"
+#include "platform/CPaintDC.h"
+#include "platform/CWnd.h"
+#include "tests/platform/FixtureResources.h"
+#include "tests/platform/support/ImageProbe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "BitmapSource.h"
-#include "CBitmap.h"
-#include "CDC.h"
-#include "CFont.h"
-#include "DrawingObjectCount.h"
-#include "FixtureResources.h"
-#include "ImageContext.h"
-#include "ImageProbe.h"
+#include "tests/platform/support/BitmapSource.h"
+#include "platform/CBitmap.h"
+#include "platform/CDC.h"
+#include "platform/CFont.h"
+#include "platform/internal/DrawingObjectCount.h"
+#include "tests/platform/FixtureResources.h"
+#include "tests/platform/support/ImageContext.h"
+#include "tests/platform/support/ImageProbe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the bitmap loader: it must refuse or decode them,
 // never crash or read outside them.
-#include "DibLoader.h"
+#include "platform/internal/DibLoader.h"
 
 #include <cstddef>
 #include <cstdint>

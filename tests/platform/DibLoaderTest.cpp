@@ -1,6 +1,6 @@
-#include "DibLoader.h"
-#include "ImageProbe.h"
-#include "TestDib.h"
+#include "platform/internal/DibLoader.h"
+#include "tests/platform/support/ImageProbe.h"
+#include "tests/platform/support/TestDib.h"
 
 #include <gtest/gtest.h>
 

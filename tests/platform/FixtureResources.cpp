@@ -1,7 +1,7 @@
-#include "FixtureResources.h"
+#include "tests/platform/FixtureResources.h"
 
-#include "Resources.h"
-#include "TestDib.h"
+#include "platform/Resources.h"
+#include "tests/platform/support/TestDib.h"
 
 #include <vector>
 

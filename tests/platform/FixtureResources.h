@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WinTypes.h"
+#include "platform/WinTypes.h"
 
 // Resource ids of the platform tests' own resource table.
 inline constexpr UINT fixtureGradient = 10; // 3 x 2, colour FixtureGradientColour(x, y)

@@ -1,5 +1,5 @@
-#include "ButtonControl.h"
-#include "CWnd.h"
+#include "platform/internal/ButtonControl.h"
+#include "platform/CWnd.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "ButtonControl.h"
-#include "ButtonOwner.h"
-#include "CButton.h"
-#include "Controls.h"
-#include "PointerDriver.h"
+#include "platform/internal/ButtonControl.h"
+#include "tests/platform/support/ButtonOwner.h"
+#include "platform/CButton.h"
+#include "platform/internal/Controls.h"
+#include "tests/platform/support/PointerDriver.h"
 
 #include <gtest/gtest.h>
 

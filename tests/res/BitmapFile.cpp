@@ -1,4 +1,4 @@
-#include "BitmapFile.h"
+#include "tests/res/BitmapFile.h"
 
 #include <fstream>
 #include <iterator>

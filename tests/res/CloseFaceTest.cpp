@@ -1,9 +1,9 @@
 // The close faces: the title band continued behind a white cross, the cross where it
 // belongs in each face, and the hover square lightening downwards.
 
-#include "ColourChecks.h"
-#include "SkinBitmaps.h"
-#include "SkinColours.h"
+#include "tests/res/ColourChecks.h"
+#include "tests/res/SkinBitmaps.h"
+#include "tests/res/SkinColours.h"
 
 #include <gtest/gtest.h>
 

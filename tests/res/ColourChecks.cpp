@@ -1,6 +1,6 @@
-#include "ColourChecks.h"
+#include "tests/res/ColourChecks.h"
 
-#include "SkinBitmaps.h"
+#include "tests/res/SkinBitmaps.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BitmapFile.h"
+#include "tests/res/BitmapFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Every colour the skin states, at its place, in the bitmaps as drawn at 1x and at 2x.
 
-#include "ColourChecks.h"
-#include "SkinBitmaps.h"
-#include "SkinColours.h"
+#include "tests/res/ColourChecks.h"
+#include "tests/res/SkinBitmaps.h"
+#include "tests/res/SkinColours.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The committed bitmaps are exactly what the generator draws now, so none is touched up by
 // hand while the generator says otherwise.
 
-#include "SkinBitmaps.h"
+#include "tests/res/SkinBitmaps.h"
 
 #include <gtest/gtest.h>
 

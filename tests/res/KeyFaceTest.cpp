@@ -1,9 +1,9 @@
 // The key faces beyond their flat colours: rounded corners, the hover face's grain and
 // lighter right column, and the normal face darkening towards its right edge.
 
-#include "ColourChecks.h"
-#include "SkinBitmaps.h"
-#include "SkinColours.h"
+#include "tests/res/ColourChecks.h"
+#include "tests/res/SkinBitmaps.h"
+#include "tests/res/SkinColours.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Each committed skin bitmap is a plain 24-bit Windows bitmap file of its catalogue size,
 // and its 2x copy is exactly twice the size with the same colours wherever the 1x is flat.
 
-#include "SkinBitmaps.h"
+#include "tests/res/SkinBitmaps.h"
 
 #include <gtest/gtest.h>
 

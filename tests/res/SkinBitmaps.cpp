@@ -1,6 +1,6 @@
-#include "SkinBitmaps.h"
+#include "tests/res/SkinBitmaps.h"
 
-#include "SkinBitmapIds.h"
+#include "res/SkinBitmapIds.h"
 
 #include <map>
 #include <string>

@@ -1,13 +1,13 @@
-#include "CSkinButton.h"
+#include "skin/CSkinButton.h"
 
-#include "ButtonControl.h"
-#include "ButtonOwner.h"
-#include "Controls.h"
-#include "DrawingObjectCount.h"
-#include "ImageProbe.h"
-#include "PointerDriver.h"
-#include "SkinBitmapIds.h"
-#include "SkinFixtures.h"
+#include "platform/internal/ButtonControl.h"
+#include "tests/platform/support/ButtonOwner.h"
+#include "platform/internal/Controls.h"
+#include "platform/internal/DrawingObjectCount.h"
+#include "tests/platform/support/ImageProbe.h"
+#include "tests/platform/support/PointerDriver.h"
+#include "res/SkinBitmapIds.h"
+#include "tests/skin/SkinFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "CBitmap.h"
-#include "ImageProbe.h"
-#include "PaintSkinBitmap.h"
-#include "SkinBitmapIds.h"
+#include "platform/CBitmap.h"
+#include "tests/platform/support/ImageProbe.h"
+#include "skin/PaintSkinBitmap.h"
+#include "res/SkinBitmapIds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "PaintSkinBitmap.h"
+#include "skin/PaintSkinBitmap.h"
 
-#include "DrawingObjectCount.h"
-#include "ImageProbe.h"
-#include "SkinBitmapIds.h"
-#include "SkinFixtures.h"
+#include "platform/internal/DrawingObjectCount.h"
+#include "tests/platform/support/ImageProbe.h"
+#include "res/SkinBitmapIds.h"
+#include "tests/skin/SkinFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "SkinFixtures.h"
+#include "tests/skin/SkinFixtures.h"
 
-#include "Resources.h"
-#include "SkinBitmapIds.h"
-#include "TestDib.h"
+#include "platform/Resources.h"
+#include "res/SkinBitmapIds.h"
+#include "tests/platform/support/TestDib.h"
 
 #include <vector>
 

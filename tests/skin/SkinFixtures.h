@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WinTypes.h"
+#include "platform/WinTypes.h"
 
 // The skin tests' own faces, under the skin's ids so the button is loaded as
 // the dialog loads it. Key faces are 2 x 2 quadrants (top-left, top-right,

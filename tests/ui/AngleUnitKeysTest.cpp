@@ -1,9 +1,9 @@
 // The Angle/Radian pair from the keyboard: one tab stop, its selected button,
 // where the pair stands in template order; the arrow keys select the other
 // button as a click does, so the keypad computes in the new unit.
-#include "CalcDialogFixture.h"
-#include "CalcDlgIds.h"
-#include "KeyCodes.h"
+#include "tests/ui/CalcDialogFixture.h"
+#include "ui/CalcDlgIds.h"
+#include "engine/KeyCodes.h"
 
 #include <QAbstractButton>
 

@@ -1,7 +1,7 @@
 // The Cal button: the formula with a1 and a2, and what happens when a field
 // does not hold a number.
-#include "CalcDialogFixture.h"
-#include "CalcDlgIds.h"
+#include "tests/ui/CalcDialogFixture.h"
+#include "ui/CalcDlgIds.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "CalcDialogFixture.h"
+#include "tests/ui/CalcDialogFixture.h"
 
-#include "Controls.h"
-#include "DialogColors.h"
-#include "DialogTemplate.h"
+#include "platform/internal/Controls.h"
+#include "platform/internal/dialog/DialogColors.h"
+#include "res/DialogTemplate.h"
 
 #include <QApplication>
 #include <QLineEdit>

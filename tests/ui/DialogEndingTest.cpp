@@ -1,9 +1,9 @@
 // How the dialog ends when it runs modally, and the application around it.
-#include "CalcApp.h"
-#include "CalcDialogFixture.h"
-#include "CalcDlgIds.h"
-#include "Controls.h"
-#include "DialogColors.h"
+#include "app/CalcApp.h"
+#include "tests/ui/CalcDialogFixture.h"
+#include "ui/CalcDlgIds.h"
+#include "platform/internal/Controls.h"
+#include "platform/internal/dialog/DialogColors.h"
 
 #include <QApplication>
 #include <QLineEdit>

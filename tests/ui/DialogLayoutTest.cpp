@@ -1,11 +1,11 @@
 // The dialog as built from template 258: units, places, order and the state
 // the calculator starts in.
-#include "CalcDialogFixture.h"
-#include "CalcDlgIds.h"
-#include "Controls.h"
-#include "DialogStyles.h"
-#include "DialogTemplate.h"
-#include "DialogUnits.h"
+#include "tests/ui/CalcDialogFixture.h"
+#include "ui/CalcDlgIds.h"
+#include "platform/internal/Controls.h"
+#include "platform/internal/dialog/DialogStyles.h"
+#include "res/DialogTemplate.h"
+#include "platform/internal/dialog/DialogUnits.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>

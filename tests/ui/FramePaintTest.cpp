@@ -1,11 +1,11 @@
 // What the window paints: the frame pieces in their rectangles, the white
 // caption, the Close face, the dialog colours, and no drawing object left over.
-#include "CBitmap.h"
-#include "CalcDialogFixture.h"
-#include "CalcDlgIds.h"
-#include "ImageProbe.h"
-#include "RepaintLeak.h"
-#include "SkinBitmapIds.h"
+#include "platform/CBitmap.h"
+#include "tests/ui/CalcDialogFixture.h"
+#include "ui/CalcDlgIds.h"
+#include "tests/platform/support/ImageProbe.h"
+#include "tests/platform/support/RepaintLeak.h"
+#include "res/SkinBitmapIds.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // The group box draws its frame on the dialog's own background: nothing of
 // the toolkit style's fill inside, and a title set into the top line.
-#include "GroupBoxControl.h"
+#include "platform/internal/dialog/GroupBoxControl.h"
 
 #include <gtest/gtest.h>
 

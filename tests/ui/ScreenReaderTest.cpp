@@ -1,9 +1,9 @@
 // What screen readers call the controls: words a person would say, not glyphs.
 // tests/a11y checks how a new result is announced.
-#include "CalcDialogFixture.h"
-#include "CalcDlgIds.h"
-#include "Controls.h"
-#include "KeyCodes.h"
+#include "tests/ui/CalcDialogFixture.h"
+#include "ui/CalcDlgIds.h"
+#include "platform/internal/Controls.h"
+#include "engine/KeyCodes.h"
 
 #include <QAbstractButton>
 #include <QRegularExpression>

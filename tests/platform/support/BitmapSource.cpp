@@ -1,4 +1,4 @@
-#include "BitmapSource.h"
+#include "tests/platform/support/BitmapSource.h"
 
 BitmapSource::BitmapSource(UINT id)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CBitmap.h"
-#include "CDC.h"
+#include "platform/CBitmap.h"
+#include "platform/CDC.h"
 
 // A memory context holding a resource bitmap, ready as a copy source.
 struct BitmapSource {

@@ -1,4 +1,4 @@
-#include "ButtonOwner.h"
+#include "tests/platform/support/ButtonOwner.h"
 
 const MessageMap* ButtonOwner::GetThisMessageMap()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CWnd.h"
+#include "platform/CWnd.h"
 
 // A window owning buttons: every click notification, from any control id,
 // goes to OnClicked.

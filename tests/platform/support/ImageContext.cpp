@@ -1,6 +1,6 @@
-#include "ImageContext.h"
+#include "tests/platform/support/ImageContext.h"
 
-#include "ImageProbe.h"
+#include "tests/platform/support/ImageProbe.h"
 
 #include <QFont>
 

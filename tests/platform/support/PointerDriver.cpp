@@ -1,4 +1,4 @@
-#include "PointerDriver.h"
+#include "tests/platform/support/PointerDriver.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

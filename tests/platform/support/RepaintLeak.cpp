@@ -1,6 +1,6 @@
-#include "RepaintLeak.h"
+#include "tests/platform/support/RepaintLeak.h"
 
-#include "DrawingObjectCount.h"
+#include "platform/internal/DrawingObjectCount.h"
 
 #include <QWidget>
 

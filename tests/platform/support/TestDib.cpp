@@ -1,4 +1,4 @@
-#include "TestDib.h"
+#include "tests/platform/support/TestDib.h"
 
 void PutU32(std::vector<unsigned char>& bytes, std::size_t offset, std::uint32_t value)
 {

@@ -1,0 +1,74 @@
+#include "platform/internal/MouseCapture.h"
+
+#include "platform/internal/CaptureWatch.h"
+#include "platform/internal/PointerRouting.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+struct Capture {
+    QPointer<QWidget> holder;
+    std::unique_ptr<CaptureWatch> watch;
+    // Only where the window system does not grab the pointer for the holder.
+    std::unique_ptr<PointerRouting> routing;
+};
+
+Capture& Current()
+{
+    static Capture capture;
+    return capture;
+}
+
+// X11 grabs the pointer for any window. Wayland grabs only for popups, and Qt
+// prints a warning at every grab asked for another window.
+bool WindowSystemGrabsPointer()
+{
+    return QGuiApplication::platformName() == u"xcb";
+}
+
+bool CanTakeMouseInput(const QWidget& widget)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return widget.isVisible() && widget.isEnabled() && (modal == nullptr || modal == widget.window());
+}
+
+} // namespace
+
+void MouseCapture::Take(QWidget& widget)
+{
+    if (Holder() == &widget || !CanTakeMouseInput(widget))
+        return;
+    Release();
+    Capture& capture = Current();
+    capture.holder = &widget;
+    capture.watch = std::make_unique<CaptureWatch>(widget);
+    if (WindowSystemGrabsPointer())
+        widget.grabMouse();
+    else
+        capture.routing = std::make_unique<PointerRouting>(widget);
+}
+
+void MouseCapture::Release()
+{
+    Capture& capture = Current();
+    QWidget* const holder = capture.holder.data();
+    capture.holder = nullptr;
+    capture.routing.reset();
+    capture.watch.reset();
+    if (holder != nullptr && QWidget::mouseGrabber() == holder)
+        holder->releaseMouse();
+}
+
+QWidget* MouseCapture::Holder()
+{
+    Capture& capture = Current();
+    // Qt ends a grab of its own accord when another widget grabs the mouse.
+    if (capture.holder && WindowSystemGrabsPointer() && QWidget::mouseGrabber() != capture.holder)
+        Release();
+    return capture.holder.data();
+}

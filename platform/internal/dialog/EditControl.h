@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/WinTypes.h"
+
+#include <QLineEdit>
+
+// The edit control of dialogs: one line of text that scrolls as it grows.
+// - ES_RIGHT or ES_CENTER align the text; the default is left;
+// - ES_NUMBER refuses typed characters other than the digits 0 to 9 (pasted
+//   text is taken as it is, so the field may still hold anything);
+// - entering the field (by mouse, Tab or from the program) sends EN_SETFOCUS
+//   with the control id to the parent.
+class EditControl final : public QLineEdit {
+public:
+    EditControl(QWidget* parent, DWORD style);
+
+    // Replaces the whole text for the program. Text the user has changed since
+    // the program last wrote the field is replaced as an edit, which Ctrl+Z
+    // undoes: what was typed and not yet read is never lost for good. That is
+    // the one step the field's history keeps; text the program wrote itself
+    // is replaced outright.
+    void ReplaceText(const QString& text);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool m_digitsOnly;
+    // What ReplaceText last put into the field.
+    QString m_written;
+};

@@ -1,0 +1,21 @@
+#include "platform/internal/dialog/WindowPlacement.h"
+
+#include <algorithm>
+
+namespace {
+
+// The start of a span of this length centred over [first, first + length),
+// then kept inside [low, low + room) as far as the span fits.
+int CentredStart(int span, int first, int length, int low, int room)
+{
+    const int centred = first + (length - span) / 2;
+    return std::max(low, std::min(centred, low + room - span));
+}
+
+} // namespace
+
+QPoint CentredPosition(QSize window, const QRect& screen, const QRect& workArea)
+{
+    return QPoint(CentredStart(window.width(), screen.left(), screen.width(), workArea.left(), workArea.width()),
+                  CentredStart(window.height(), screen.top(), screen.height(), workArea.top(), workArea.height()));
+}
