@@ -5,6 +5,9 @@
 #include "platform/core/CString.h"
 #include "engine/CalcEngine.h"
 #include "engine/CalcState.h"
+#include "engine/KeyCodes.h"
+#include "platform/dialog/MessageBox.h"
+#include "ui/CalcDlgIds.h"
 
 #include <array>
 
@@ -17,9 +20,11 @@ class CCalcDlg : public CDialog {
 public:
     // The 39 skinned push buttons in data-exchange order.
     static constexpr std::array<int, 39> kSkinButtonIds = {
-        1051, 1060, 1047, 1054, 1046, 1050, 1053, 1045, 1059, 1057, 1049, 1056, 1058,
-        1008, 1, 1064, 1033, 1030, 1035, 1032, 1036, 1026, 1037, 1038, 1022, 1039,
-        1003, 1001, 1102, 1021, 1020, 1000, 1025, 1024, 1023, 1029, 1028, 1027, 1031,
+        KEY_COSH, KEY_E, KEY_SINH, KEY_TANH, KEY_POWER, KEY_CUBE, KEY_TAN, KEY_SIN, KEY_PI, KEY_LOG, KEY_COS,
+        KEY_LN, KEY_FACTORIAL, IDC_CAL, IDOK, IDC_CLOSE, KEY_POINT, KEY_SUBTRACT, KEY_SQUARE, KEY_NEGATE,
+        KEY_PERCENT, KEY_MULTIPLY, KEY_RECIPROCAL, KEY_EQUALS, KEY_DIVIDE, KEY_CLEAR_ENTRY, KEY_CLEAR,
+        KEY_BACKSPACE, KEY_ADD, KEY_DIGIT_9, KEY_DIGIT_8, KEY_DIGIT_7, KEY_DIGIT_6, KEY_DIGIT_5, KEY_DIGIT_4,
+        KEY_DIGIT_3, KEY_DIGIT_2, KEY_DIGIT_1, KEY_DIGIT_0,
     };
 
     explicit CCalcDlg(CWnd* pParent = nullptr);

@@ -1,4 +1,5 @@
 #include "tests/engine/KeypadHarness.h"
+#include "ui/CalcDlgIds.h"
 
 #include <gtest/gtest.h>
 
@@ -138,10 +139,11 @@ TEST(EngineProperty, IgnoresWhatIsNotAKey)
     keypad.Press("+");
     keypad.Press("2");
     const int refreshes = keypad.refreshes;
-    for (int controlId : {0, -1, 1002, 1033, 1090, 1092, 1008, std::numeric_limits<int>::min()}) {
+    for (int controlId : {0, -1, int{IDC_RESULT}, int{KEY_POINT}, int{IDC_ANGLE}, int{IDC_INV}, int{IDC_CAL},
+                          std::numeric_limits<int>::min()}) {
         keypad.engine.OnKey(controlId);
     }
-    for (int digit : {-1, 10, 1031, std::numeric_limits<int>::max()}) {
+    for (int digit : {-1, 10, int{KEY_DIGIT_0}, std::numeric_limits<int>::max()}) {
         keypad.engine.OnDigit(digit);
     }
     EXPECT_EQ(keypad.refreshes, refreshes);

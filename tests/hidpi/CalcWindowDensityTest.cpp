@@ -1,6 +1,7 @@
 // The calculator window on screens of 1, 1.5 and 2 device pixels per logical
 // pixel. ctest runs this program once per scale, each time with the suites
 // that hold at that scale.
+#include "engine/KeyCodes.h"
 #include "platform/CBitmap.h"
 #include "tests/hidpi/CalcWindowFixture.h"
 #include "tests/hidpi/DevicePixels.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kSeven = 1000;
 // The logical client area is 344 x 345; the Close button's 25 x 21 pixels
 // start at x = 319.
 constexpr QRect kClose(319, 0, 25, 21);
@@ -105,7 +105,7 @@ TEST_F(WholeScale, FacesDrawnAtTheirOwnSizeShowTheFaceForTheDensity)
 
 TEST_F(WholeScale, AKeyOfItsFacesSizeShowsTheFaceForTheDensityAroundItsCaption)
 {
-    ShowKeyAtFaceSize(Control(kSeven));
+    ShowKeyAtFaceSize(Control(KEY_DIGIT_7));
     CBitmap bitmap;
     ASSERT_TRUE(bitmap.LoadBitmap(UINT{IDB_KEY_NORMAL}));
     const QImage* face = FaceAtRatio(bitmap);
@@ -137,7 +137,7 @@ TEST_F(TwiceDense, TheCloseCrossHasNoDoubledPixelStaircase)
 
 TEST_F(TwiceDense, KeyOutlinesHaveNoDoubledPixelStaircaseAtTheCorners)
 {
-    ShowKeyAtFaceSize(Control(kSeven));
+    ShowKeyAtFaceSize(Control(KEY_DIGIT_7));
     CBitmap bitmap;
     ASSERT_TRUE(bitmap.LoadBitmap(UINT{IDB_KEY_NORMAL}));
     const QImage shown = DevicePixelsOf(Grab(), kKeyAtFaceSize);

@@ -9,19 +9,35 @@ import re
 import sys
 from dataclasses import dataclass
 
-TEMPLATE = pathlib.Path(__file__).resolve().parents[2] / "res" / "DialogTemplate258.cpp"
-# {id, class, caption, x, y, width, height, style}: the caption is a text in
-# quotes or the name of a text constant, and may start a new line.
-ROW = re.compile(r'\{(-?\d+),\s*([BES]),\s*(?:"((?:[^"\\]|\\.)*)"|(\w+)),'
-                 r'\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),\s*(k\w+)\}')
+SOURCE = pathlib.Path(__file__).resolve().parents[2]
+TEMPLATE = SOURCE / "res" / "DialogTemplate258.cpp"
+# {id, class, caption, x, y, width, height, style, ...}: the id is a named
+# constant, the caption a text in quotes or the name of a text constant.
+ROW = re.compile(r'\{([A-Z][A-Z0-9_]*),\s*([BES]),\s*(?:"((?:[^"\\]|\\.)*)"|(\w+)),'
+                 r'\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),\s*(k\w+)[,}]')
+# Where the named constants of the control numbers and the frame's sizes stand.
+CONSTANTS = ("engine/KeyCodes.h", "ui/CalcDlgIds.h", "platform/dialog/MessageBox.h",
+             "platform/dialog/DialogTemplate.h", "ui/WindowFrame.h")
+CONSTANT = re.compile(r'\b([A-Za-z][A-Za-z0-9_]*) = (-?\d+)[,;]')
 COUNT = re.compile(r'std::array<DialogControlTemplate, (\d+)> kControls258')
 KINDS = {"B": "button", "E": "edit", "S": "static"}
 
 # The dialog lays out in units of its font's cell, 6 x 13 pixels: 4 units across
 # and 8 down per cell, halves rounded up.
 CELL_WIDTH, CELL_HEIGHT = 6, 13
+
+
+def _constants():
+    values = {}
+    for header in CONSTANTS:
+        values.update((name, int(value)) for name, value in CONSTANT.findall((SOURCE / header).read_text()))
+    return values
+
+
+_VALUES = _constants()
 # The program moves Close from its template place into the top-right corner.
-CLOSE_ID, CLOSE_SIZE = 1064, (25, 21)
+CLOSE_ID = _VALUES["IDC_CLOSE"]
+CLOSE_SIZE = (_VALUES["kCloseButtonWidth"], _VALUES["kCaptionBarHeight"])
 
 
 def _pixels(units, cell, per_cell):
@@ -61,7 +77,7 @@ def controls():
     width, _ = window_size()
     found = []
     for row in ROW.finditer(text):
-        control_id = int(row[1])
+        control_id = _VALUES[row[1]]
         caption = row[3] if row[3] is not None else _text_constant(text, row[4])
         left, top, w, h = (_pixels(int(row[i]), cell, per)
                            for i, cell, per in ((5, CELL_WIDTH, 4), (6, CELL_HEIGHT, 8),

@@ -1,5 +1,8 @@
 #include "skin/CSkinButton.h"
 
+#include "engine/KeyCodes.h"
+#include "ui/CalcDlgIds.h"
+
 #include "platform/internal/ButtonControl.h"
 #include "tests/platform/support/ButtonOwner.h"
 #include "platform/internal/Controls.h"
@@ -23,8 +26,8 @@
 
 namespace {
 
-constexpr UINT sevenId = 1000;
-constexpr UINT eightId = 1020;
+constexpr UINT sevenId = KEY_DIGIT_7;
+constexpr UINT eightId = KEY_DIGIT_8;
 constexpr COLORREF dialogBackground = RGB(204, 235, 255);
 
 // The dialog's stand-in: records each click with the face state the clicked
@@ -395,7 +398,7 @@ TEST_F(SkinButtonTest, WithoutCaptionModeTheFaceIsCopiedUnscaledAndCut)
     };
     for (const Row& row : rows) {
         CSkinButton close;
-        AddButton(1064, u"Close", row.geometry, close);
+        AddButton(IDC_CLOSE, u"Close", row.geometry, close);
         close.m_bDrawCaption = FALSE;
         close.LoadSkinBitmaps(false, IDB_CLOSE_NORMAL, IDB_CLOSE_PRESSED, IDB_CLOSE_HOVER, IDB_CLOSE_NORMAL);
         const QImage image = Shown(close.GetSafeHwnd());

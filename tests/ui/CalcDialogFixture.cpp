@@ -2,7 +2,8 @@
 
 #include "platform/internal/Controls.h"
 #include "platform/internal/dialog/DialogColors.h"
-#include "res/DialogTemplate.h"
+#include "platform/dialog/DialogTemplate.h"
+#include "ui/CalcDlgIds.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -31,7 +32,7 @@ void UseCalculatorColours()
 
 int ControlWithCaption(const char* caption)
 {
-    for (const DialogControlTemplate& control : FindDialogTemplate(258)->controls) {
+    for (const DialogControlTemplate& control : FindDialogTemplate(IDD_CALC_DIALOG)->controls) {
         if (std::strcmp(control.caption, caption) == 0)
             return control.id;
     }

@@ -1,10 +1,11 @@
 // The dialog as built from template 258: units, places, order and the state
 // the calculator starts in.
 #include "tests/ui/CalcDialogFixture.h"
+#include "engine/KeyCodes.h"
 #include "ui/CalcDlgIds.h"
 #include "platform/internal/Controls.h"
 #include "platform/internal/dialog/DialogStyles.h"
-#include "res/DialogTemplate.h"
+#include "platform/dialog/DialogTemplate.h"
 #include "platform/internal/dialog/DialogUnits.h"
 
 #include <QAbstractButton>
@@ -38,14 +39,14 @@ TEST(DialogUnitsTest, RoundHalvesAwayFromZero)
 
 TEST(DialogTemplateTest, HoldsFiftyOneControlsWithDistinctNumbers)
 {
-    const DialogTemplate* dialog = FindDialogTemplate(258);
+    const DialogTemplate* dialog = FindDialogTemplate(IDD_CALC_DIALOG);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(FindDialogTemplate(259), nullptr);
     EXPECT_EQ(dialog->controls.size(), 51u);
     std::set<int> ids;
     int unnumbered = 0;
     for (const DialogControlTemplate& control : dialog->controls) {
-        if (control.id == -1)
+        if (control.id == IDC_STATIC)
             ++unnumbered;
         else
             EXPECT_TRUE(ids.insert(control.id).second) << "id " << control.id << " twice";
@@ -72,9 +73,9 @@ struct PlaceRow {
 TEST_F(CalcDialogTest, ControlsSitAtTheirTemplatePlacesInPixels)
 {
     const PlaceRow rows[] = {
-        {1000, {138, 93, 41, 24}},  // "7"
-        {1020, {177, 93, 41, 24}},  // "8": keys overlap by two pixels
-        {1001, {138, 63, 62, 24}},  // "Backspace"
+        {KEY_DIGIT_7, {138, 93, 41, 24}},
+        {KEY_DIGIT_8, {177, 93, 41, 24}},  // keys overlap by two pixels
+        {KEY_BACKSPACE, {138, 63, 62, 24}},
         {IDC_RESULT, {8, 33, 327, 23}},
         {IDC_EXPRESS, {57, 254, 278, 23}},
         {IDC_CAL, {53, 315, 57, 18}},
@@ -97,7 +98,7 @@ TEST_F(CalcDialogTest, StartsWithTheInitialValuesAndTheFocusOnSeven)
     EXPECT_TRUE(qobject_cast<QRadioButton*>(&Control(IDC_ANGLE))->isChecked());
     EXPECT_FALSE(qobject_cast<QRadioButton*>(&Control(IDC_RADIAN))->isChecked());
     EXPECT_FALSE(qobject_cast<QAbstractButton*>(&Control(IDC_INV))->isChecked());
-    EXPECT_EQ(FocusId(), 1000);
+    EXPECT_EQ(FocusId(), KEY_DIGIT_7);
     EXPECT_TRUE(m_boxes.requests.empty());
 }
 
@@ -107,7 +108,7 @@ TEST_F(CalcDialogTest, StartsWithTheInitialValuesAndTheFocusOnSeven)
 TEST_F(CalcDialogTest, TabWalksTheTabStopsInTemplateOrder)
 {
     std::vector<int> expected;
-    for (const DialogControlTemplate& control : FindDialogTemplate(258)->controls) {
+    for (const DialogControlTemplate& control : FindDialogTemplate(IDD_CALC_DIALOG)->controls) {
         if (control.style & WS_TABSTOP)
             expected.push_back(control.id == IDC_ANGLE ? IDC_RADIAN : control.id);
     }
@@ -126,7 +127,7 @@ TEST_F(CalcDialogTest, TabWalksTheTabStopsInTemplateOrder)
 TEST_F(CalcDialogTest, EarlierControlsLieAboveLaterOnes)
 {
     const QPoint overlap(178, 100);  // inside both "7" and "8"
-    EXPECT_EQ(ControlId(*Window().childAt(overlap)), 1000);
+    EXPECT_EQ(ControlId(*Window().childAt(overlap)), KEY_DIGIT_7);
 }
 
 } // namespace

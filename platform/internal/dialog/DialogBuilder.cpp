@@ -100,27 +100,16 @@ QWidget* CreateControl(QWidget& dialog, const DialogControlTemplate& item)
     return nullptr;
 }
 
-// The template's words for a control: by its number, or by its place when it
-// has none.
-const DialogControlAccessibility* FindAccessibility(const DialogTemplate& dialogTemplate, std::size_t index)
-{
-    const int id = dialogTemplate.controls[index].id;
-    const auto entry = std::ranges::find_if(dialogTemplate.accessibility, [id, index](const auto& candidate) {
-        return id != -1 ? candidate.id == id : candidate.place == static_cast<int>(index);
-    });
-    return entry != dialogTemplate.accessibility.end() ? &*entry : nullptr;
-}
-
 // Screen readers name a control by the template's words for it, else by its
 // caption; an edit field has none and is named by the static text just before
 // it, its label.
 void ApplyAccessibility(QWidget& control, const DialogTemplate& dialogTemplate, std::size_t index)
 {
     const DialogControlTemplate& item = dialogTemplate.controls[index];
-    if (const DialogControlAccessibility* entry = FindAccessibility(dialogTemplate, index)) {
-        control.setAccessibleName(QString::fromUtf8(entry->name));
-        if (entry->description != nullptr)
-            control.setAccessibleDescription(QString::fromUtf8(entry->description));
+    if (item.description != nullptr)
+        control.setAccessibleDescription(QString::fromUtf8(item.description));
+    if (item.name != nullptr) {
+        control.setAccessibleName(QString::fromUtf8(item.name));
         return;
     }
     const DialogControlTemplate* label = index > 0 ? &dialogTemplate.controls[index - 1] : nullptr;

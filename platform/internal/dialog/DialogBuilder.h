@@ -1,6 +1,6 @@
 #pragma once
 
-#include "res/DialogTemplate.h"
+#include "platform/dialog/DialogTemplate.h"
 
 #include <QFont>
 #include <QWidget>
