@@ -3,7 +3,7 @@
 #include "engine/KeyCodes.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/dialog/MessageBox.h"
-#include "ui/CalcDlgIds.h"
+#include "res/CalcDlgIds.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "expr/CExprEvaluator.h"
 #include "platform/CPaintDC.h"
-#include "ui/CalcDlgIds.h"
+#include "res/CalcDlgIds.h"
 #include "platform/dialog/DataExchange.h"
 #include "engine/KeyCodes.h"
 #include "res/SkinBitmapIds.h"

@@ -7,7 +7,7 @@
 #include "engine/CalcState.h"
 #include "engine/KeyCodes.h"
 #include "platform/dialog/MessageBox.h"
-#include "ui/CalcDlgIds.h"
+#include "res/CalcDlgIds.h"
 
 #include <array>
 

@@ -15,9 +15,10 @@ class CWnd;
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
 
 // Writing shows the value with 15 significant digits ("%.15g" with a
-// three-digit exponent). Reading takes at most the first 31 characters: a
-// number with blanks or tabs around it and nothing else. A zero counts only if
-// its first character is the digit 0, so an empty field, -0 and .0 are not
+// three-digit exponent, NumberText::Format). Reading takes the whole text: a
+// number with blanks or tabs around it and nothing else (NumberText::Parse), so
+// every spelling of zero reads, "-0" and ".0" included, however long the text
+// is. An empty field, "inf", "nan" and a number too large for a double are not
 // numbers. A field that is not a number shows "Please enter a number.", gets
 // the focus with its text selected, and fails the exchange.
 void DDX_Text(CDataExchange* pDX, int nIDC, double& value);

@@ -3,7 +3,7 @@
 // result field reports its new text, and the window's announcer speaks it
 // with the field's name, one message for all that one key changed.
 #include "ui/CalcDlg.h"
-#include "ui/CalcDlgIds.h"
+#include "res/CalcDlgIds.h"
 #include "engine/KeyCodes.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "tests/engine/KeypadHarness.h"
-#include "ui/CalcDlgIds.h"
+#include "res/CalcDlgIds.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@ TEMPLATE = SOURCE / "res" / "DialogTemplate258.cpp"
 ROW = re.compile(r'\{([A-Z][A-Z0-9_]*),\s*([BES]),\s*(?:"((?:[^"\\]|\\.)*)"|(\w+)),'
                  r'\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),\s*(k\w+)[,}]')
 # Where the named constants of the control numbers and the frame's sizes stand.
-CONSTANTS = ("engine/KeyCodes.h", "ui/CalcDlgIds.h", "platform/dialog/MessageBox.h",
+CONSTANTS = ("engine/KeyCodes.h", "res/CalcDlgIds.h", "platform/dialog/MessageBox.h",
              "platform/dialog/DialogTemplate.h", "ui/WindowFrame.h")
 CONSTANT = re.compile(r'\b([A-Za-z][A-Za-z0-9_]*) = (-?\d+)[,;]')
 COUNT = re.compile(r'std::array<DialogControlTemplate, (\d+)> kControls258')

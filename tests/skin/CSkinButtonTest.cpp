@@ -1,7 +1,7 @@
 #include "skin/CSkinButton.h"
 
 #include "engine/KeyCodes.h"
-#include "ui/CalcDlgIds.h"
+#include "res/CalcDlgIds.h"
 
 #include "platform/internal/ButtonControl.h"
 #include "tests/platform/support/ButtonOwner.h"

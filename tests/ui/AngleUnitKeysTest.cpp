@@ -2,7 +2,7 @@
 // where the pair stands in template order; the arrow keys select the other
 // button as a click does, so the keypad computes in the new unit.
 #include "tests/ui/CalcDialogFixture.h"
-#include "ui/CalcDlgIds.h"
+#include "res/CalcDlgIds.h"
 #include "engine/KeyCodes.h"
 
 #include <QAbstractButton>

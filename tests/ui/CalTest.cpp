@@ -1,7 +1,7 @@
 // The Cal button: the formula with a1 and a2, and what happens when a field
 // does not hold a number.
 #include "tests/ui/CalcDialogFixture.h"
-#include "ui/CalcDlgIds.h"
+#include "res/CalcDlgIds.h"
 
 #include <QString>
 

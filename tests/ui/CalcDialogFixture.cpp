@@ -3,7 +3,7 @@
 #include "platform/internal/Controls.h"
 #include "platform/internal/dialog/DialogColors.h"
 #include "platform/dialog/DialogTemplate.h"
-#include "ui/CalcDlgIds.h"
+#include "res/CalcDlgIds.h"
 
 #include <QApplication>
 #include <QLineEdit>

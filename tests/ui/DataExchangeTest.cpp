@@ -1,7 +1,7 @@
 // Reading and writing the fields: the number rules, the message box, where the
 // focus goes, what a refresh overwrites and what the mode controls read.
 #include "tests/ui/CalcDialogFixture.h"
-#include "ui/CalcDlgIds.h"
+#include "res/CalcDlgIds.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // How the dialog ends when it runs modally, and the application around it.
 #include "app/CalcApp.h"
 #include "tests/ui/CalcDialogFixture.h"
-#include "ui/CalcDlgIds.h"
+#include "res/CalcDlgIds.h"
 #include "platform/internal/Controls.h"
 #include "platform/internal/dialog/DialogColors.h"
 

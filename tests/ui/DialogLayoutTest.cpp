@@ -2,7 +2,7 @@
 // the calculator starts in.
 #include "tests/ui/CalcDialogFixture.h"
 #include "engine/KeyCodes.h"
-#include "ui/CalcDlgIds.h"
+#include "res/CalcDlgIds.h"
 #include "platform/internal/Controls.h"
 #include "platform/internal/dialog/DialogStyles.h"
 #include "platform/dialog/DialogTemplate.h"

@@ -2,7 +2,7 @@
 // caption, the Close face, the dialog colours, and no drawing object left over.
 #include "platform/CBitmap.h"
 #include "tests/ui/CalcDialogFixture.h"
-#include "ui/CalcDlgIds.h"
+#include "res/CalcDlgIds.h"
 #include "tests/platform/support/ImageProbe.h"
 #include "tests/platform/support/RepaintLeak.h"
 #include "res/SkinBitmapIds.h"

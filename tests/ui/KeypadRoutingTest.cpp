@@ -1,7 +1,7 @@
 // Every skinned button clicked with the mouse reaches its handler: keypad keys
 // the engine as their key, Cal the formula, OK and Close the end of the dialog.
 #include "tests/ui/CalcDialogFixture.h"
-#include "ui/CalcDlgIds.h"
+#include "res/CalcDlgIds.h"
 
 #include <QWidget>
 

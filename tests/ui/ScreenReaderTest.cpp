@@ -1,7 +1,7 @@
 // What screen readers call the controls: words a person would say, not glyphs.
 // tests/a11y checks how a new result is announced.
 #include "tests/ui/CalcDialogFixture.h"
-#include "ui/CalcDlgIds.h"
+#include "res/CalcDlgIds.h"
 #include "platform/internal/Controls.h"
 #include "engine/KeyCodes.h"
 

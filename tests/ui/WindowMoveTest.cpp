@@ -1,7 +1,7 @@
 // Dragging the captionless window by its background, its painted caption bar,
 // its labels and its group box; never by a control that takes the mouse.
 #include "tests/ui/CalcDialogFixture.h"
-#include "ui/CalcDlgIds.h"
+#include "res/CalcDlgIds.h"
 
 #include <QCoreApplication>
 #include <QWidget>
