@@ -47,8 +47,7 @@ double InDegrees(double angle, double (*function)(double), const std::array<doub
     return PositiveZero(function(kRadiansPerDegree * reduced));
 }
 
-double Direct(double angle, bool degrees, double (*function)(double),
-              const std::array<double, 4>& exact)
+double Direct(double angle, bool degrees, const std::array<double, 4>& exact, double (*function)(double))
 {
     return degrees ? InDegrees(angle, function, exact) : function(angle);
 }
@@ -63,17 +62,17 @@ double Inverse(double value, bool degrees, double (*function)(double))
 
 double Sine(double angle, bool degrees)
 {
-    return Direct(angle, degrees, [](double x) { return std::sin(x); }, kSineQuarters);
+    return Direct(angle, degrees, kSineQuarters, [](double x) { return std::sin(x); });
 }
 
 double Cosine(double angle, bool degrees)
 {
-    return Direct(angle, degrees, [](double x) { return std::cos(x); }, kCosineQuarters);
+    return Direct(angle, degrees, kCosineQuarters, [](double x) { return std::cos(x); });
 }
 
 double Tangent(double angle, bool degrees)
 {
-    return Direct(angle, degrees, [](double x) { return std::tan(x); }, kTangentQuarters);
+    return Direct(angle, degrees, kTangentQuarters, [](double x) { return std::tan(x); });
 }
 
 double ArcSine(double value, bool degrees)

@@ -71,8 +71,9 @@ inline std::span<const ExprEntry> CExprEvaluator::Pop(ParseState& parse, int cou
 
 inline bool CExprEvaluator::Shift(ParseState& parse, int state)
 {
-    if (!Push(parse, ExprEntry{static_cast<std::uint16_t>(state), m_cur.keyword, m_cur.value}))
+    if (!Push(parse, ExprEntry{static_cast<std::uint16_t>(state), m_cur.keyword, m_cur.value})) {
         return false;
+}
     Scan(parse);
     return true;
 }
@@ -92,8 +93,9 @@ inline void CExprEvaluator::Reduce(ParseState& parse, int rule)
     assert(kExprProductions[rule].length > 1 && "renamings are settled as their entries are pushed");
     const std::span<const ExprEntry> popped = Pop(parse, kExprProductions[rule].length);
     const ExprResult result = RuleValue(rule, popped);
-    if (!result.ok)
+    if (!result.ok) {
         m_bMathError = true;
+}
     // A reduction pops at least as many entries as it pushes: the stack has room.
     const auto state = static_cast<std::uint16_t>(GotoState(rule, *parse.top, parse.token));
     PushWithinRoom(parse, ExprEntry{state, m_cur.keyword, result.value});
@@ -117,20 +119,23 @@ void CExprEvaluator::Evaluate()
     for (;;) {
         const ExprAction action = parse.actions[parse.state];
         if (action.kind == ExprActionKind::Shift) {
-            if (!Shift(parse, action.argument))
+            if (!Shift(parse, action.argument)) {
                 break;
+}
         } else if (action.kind == ExprActionKind::Reduce) {
             Reduce(parse, action.argument);
         } else if (action.kind == ExprActionKind::ShiftAndRename) {
             const std::size_t below = parse.state;
-            if (!Shift(parse, action.argument))
+            if (!Shift(parse, action.argument)) {
                 break;
+}
             SettleRenamings(parse, below);
         } else {
-            if (action.kind == ExprActionKind::Error)
+            if (action.kind == ExprActionKind::Error) {
                 m_nError = action.argument;
-            else if (action.kind == ExprActionKind::StopOnBang)
+            } else if (action.kind == ExprActionKind::StopOnBang) {
                 m_bMathError = true;
+}
             break;
         }
     }

@@ -22,10 +22,12 @@ bool IsDigit(unsigned char c)
 ExprToken CExprEvaluator::ScanToken()
 {
     // Only spaces are blanks: a tab is an unknown character.
-    while (m_strExpr[m_nPos] == ' ')
+    while (m_strExpr[m_nPos] == ' ') {
         ++m_nPos;
-    if (m_nPos == m_strExpr.size())
+}
+    if (m_nPos == m_strExpr.size()) {
         return TOKEN_END;
+}
     const ExprCharacter c = ClassifyCharacter(m_strExpr[m_nPos]);
     switch (c.kind) {
     case ExprCharacterKind::Token:
@@ -59,14 +61,17 @@ ExprToken CExprEvaluator::ScanNumber()
         }
     }
     // "." alone, as in "1+.", is no number.
-    if (!hasDigit)
+    if (!hasDigit) {
         return TOKEN_UNKNOWN;
+}
     if (ToUpper(m_strExpr[end]) == u'E') {
         ++end;
-        if (m_strExpr[end] == '+' || m_strExpr[end] == '-')
+        if (m_strExpr[end] == '+' || m_strExpr[end] == '-') {
             ++end;
-        for (int digits = 0; digits < kExponentDigits && IsDigit(m_strExpr[end]); ++digits)
+}
+        for (int digits = 0; digits < kExponentDigits && IsDigit(m_strExpr[end]); ++digits) {
             ++end;
+}
     }
     m_cur.value = StringToDouble(m_strExpr.View().substr(m_nPos, end - m_nPos));
     m_nPos = end;
@@ -78,8 +83,9 @@ ExprToken CExprEvaluator::ScanNumber()
 inline bool CExprEvaluator::MatchKeyword(const ExprName& name)
 {
     const int keyword = KeywordNamed(name);
-    if (keyword < 0)
+    if (keyword < 0) {
         return false;
+}
     m_cur.keyword = static_cast<std::int16_t>(keyword);
     m_nPos += name.length;
     return true;
@@ -89,8 +95,9 @@ inline bool CExprEvaluator::ScanVariable(const ExprName& name)
 {
     m_nPos += name.length;
     double value = 0.0;
-    if (!LookupVariable(name, value))
+    if (!LookupVariable(name, value)) {
         return false;
+}
     m_cur.value = value;
     return true;
 }
@@ -100,8 +107,9 @@ inline bool CExprEvaluator::ScanVariable(const ExprName& name)
 inline bool CExprEvaluator::LookupVariable(const ExprName& name, double& value) const
 {
     const ExprVariable* variable = m_varList.Find(name);
-    if (variable == nullptr)
+    if (variable == nullptr) {
         return false;
+}
     value = variable->value;
     return true;
 }
@@ -113,11 +121,13 @@ ExprToken CExprEvaluator::ScanName()
     const char* end = start;
     std::uint64_t key = 0;
     for (char16_t c = NameCharacter(static_cast<unsigned char>(*end)); c != 0;
-         c = NameCharacter(static_cast<unsigned char>(*++end)))
+         c = NameCharacter(static_cast<unsigned char>(*++end))) {
         key = AppendToNameKey(key, c);
+}
     const auto length = static_cast<std::size_t>(end - start);
     const ExprName name{length, key, std::string_view(start, length)};
-    if (MatchKeyword(name))
+    if (MatchKeyword(name)) {
         return m_cur.keyword == kExprModKeyword ? TOKEN_MOD : TOKEN_FUNCTION;
+}
     return ScanVariable(name) ? TOKEN_NUMBER : TOKEN_UNKNOWN;
 }

@@ -41,10 +41,12 @@ constexpr std::array<ExprCharacter, 256> BuildTable()
         {u')', TOKEN_RPAREN},
         {u'!', TOKEN_BANG},
     }};
-    for (const auto& [c, token] : tokens)
+    for (const auto& [c, token] : tokens) {
         table[c] = {ExprCharacterKind::Token, static_cast<std::uint8_t>(token)};
-    for (char16_t c = u'0'; c <= u'9'; ++c)
+}
+    for (char16_t c = u'0'; c <= u'9'; ++c) {
         table[c].kind = ExprCharacterKind::Digit;
+}
     table[u'.'].kind = ExprCharacterKind::Point;
     for (char16_t c = u'A'; c <= u'Z'; ++c) {
         table[c].kind = ExprCharacterKind::Letter;
@@ -59,11 +61,12 @@ constexpr std::array<ExprCharacter, 256> BuildTable()
 constexpr std::array<unsigned char, 256> BuildNameTable()
 {
     std::array<unsigned char, 256> table{};
-    for (char c = '0'; c <= '9'; ++c)
-        table[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c);
-    for (char c = 'A'; c <= 'Z'; ++c) {
-        table[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c);
-        table[static_cast<std::size_t>(c + ('a' - 'A'))] = static_cast<unsigned char>(c);
+    for (unsigned char c = '0'; c <= '9'; ++c) {
+        table[c] = c;
+}
+    for (unsigned char c = 'A'; c <= 'Z'; ++c) {
+        table[c] = c;
+        table[c + ('a' - 'A')] = c;
     }
     table['_'] = '_';
     return table;

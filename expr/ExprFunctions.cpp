@@ -35,18 +35,20 @@ bool NearZero(double x)
 consteval int Keyword(std::u16string_view name)
 {
     for (std::size_t keyword = 0; keyword < kExprKeywords.size(); ++keyword) {
-        if (kExprKeywords[keyword] == name)
+        if (kExprKeywords[keyword] == name) {
             return static_cast<int>(keyword);
+}
     }
     throw "not a keyword";
 }
 
 // f(x) when the guard holds.
 template<typename Function>
-ExprResult Guarded(bool guard, Function f, double x)
+ExprResult Guarded(bool guard, double x, Function f)
 {
-    if (!guard)
+    if (!guard) {
         return kExprFailure;
+}
     return {f(x)};
 }
 
@@ -60,24 +62,23 @@ ExprResult ApplyFunction(int function, double x)
     case Keyword(u"ATAN"):
         return {std::atan(x)};
     case Keyword(u"COS"):
-        return Guarded(TrigonometricRange(x), [](double y) { return std::cos(y); }, x);
+        return Guarded(TrigonometricRange(x), x, [](double y) { return std::cos(y); });
     case Keyword(u"EXP"):
-        return Guarded(ExponentInRange(x), [](double y) { return std::exp(y); }, x);
+        return Guarded(ExponentInRange(x), x, [](double y) { return std::exp(y); });
     case Keyword(u"LN"):
-        return Guarded(x > 0.0, [](double y) { return std::log(y); }, x);
+        return Guarded(x > 0.0, x, [](double y) { return std::log(y); });
     // ROUND and TRUNC make a 32-bit whole number, so neither gives -0: TRUNC(-0.5) is 0.
     case Keyword(u"ROUND"):
-        return Guarded(WholeNumberRange(x), [](double y) { return static_cast<double>(*RoundToInt(y)); }, x);
+        return Guarded(WholeNumberRange(x), x, [](double y) { return static_cast<double>(*RoundToInt(y)); });
     case Keyword(u"SIN"):
-        return Guarded(TrigonometricRange(x), [](double y) { return std::sin(y); }, x);
+        return Guarded(TrigonometricRange(x), x, [](double y) { return std::sin(y); });
     case Keyword(u"SQRT"):
-        return Guarded(x >= 0.0, [](double y) { return std::sqrt(y); }, x);
+        return Guarded(x >= 0.0, x, [](double y) { return std::sqrt(y); });
     // SQR is the square root too: the guard differs from SQRT's and a negative argument gives NaN.
     case Keyword(u"SQR"):
-        return Guarded(SqrRange(x), [](double y) { return std::sqrt(y); }, x);
+        return Guarded(SqrRange(x), x, [](double y) { return std::sqrt(y); });
     case Keyword(u"TRUNC"):
-        return Guarded(WholeNumberRange(x), [](double y) { return static_cast<double>(static_cast<std::int32_t>(y)); },
-                       x);
+        return Guarded(WholeNumberRange(x), x, [](double y) { return static_cast<double>(static_cast<std::int32_t>(y)); });
     case Keyword(u"NOT"):
         return {NearZero(x) ? 1.0 : 0.0};
     case Keyword(u"BOOL"):
@@ -103,7 +104,8 @@ std::optional<std::int32_t> RoundToInt(double x)
     const double nearest = (high - x) < (x - low) ? high : low;
     constexpr double smallest = std::numeric_limits<std::int32_t>::min();
     constexpr double largest = std::numeric_limits<std::int32_t>::max();
-    if (!(smallest <= nearest && nearest <= largest))
+    if (!(smallest <= nearest && nearest <= largest)) {
         return std::nullopt;
+}
     return static_cast<std::int32_t>(nearest);
 }

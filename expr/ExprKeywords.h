@@ -43,8 +43,9 @@ constexpr std::array<Slot, kSlotCount> BuildSlots()
     for (std::size_t keyword = 0; keyword < kExprKeywords.size(); ++keyword) {
         const std::uint64_t key = NameKey(kExprKeywords[keyword]);
         std::size_t slot = HomeSlot(key);
-        while (slots[slot].key != 0)
+        while (slots[slot].key != 0) {
             slot = NextSlot(slot);
+}
         slots[slot] = {key, static_cast<std::int8_t>(keyword)};
     }
     return slots;
@@ -61,8 +62,9 @@ constexpr int KeywordNamed(const ExprName& name)
 {
     for (std::size_t slot = expr_keywords::HomeSlot(name.key); expr_keywords::kSlots[slot].key != 0;
          slot = expr_keywords::NextSlot(slot)) {
-        if (expr_keywords::kSlots[slot].key == name.key)
+        if (expr_keywords::kSlots[slot].key == name.key) {
             return expr_keywords::kSlots[slot].keyword;
+}
     }
     return -1;
 }

@@ -28,16 +28,18 @@ constexpr std::uint64_t AppendToNameKey(std::uint64_t key, char16_t nameCharacte
 constexpr std::uint64_t NameKey(std::u16string_view text)
 {
     std::uint64_t key = 0;
-    for (const char16_t c : text)
+    for (const char16_t c : text) {
         key = AppendToNameKey(key, NameCharacter(c));
+}
     return key;
 }
 
 constexpr std::uint64_t NameKey(std::string_view text)
 {
     std::uint64_t key = 0;
-    for (const char c : text)
+    for (const char c : text) {
         key = AppendToNameKey(key, NameCharacter(static_cast<unsigned char>(c)));
+}
     return key;
 }
 

@@ -2,6 +2,7 @@
 
 #include "expr/ExprToken.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -201,11 +202,9 @@ namespace expr_tables {
 
 constexpr bool HasRow(int state)
 {
-    for (const ExprAction& action : kExprActions[state]) {
-        if (action.kind == ExprActionKind::Error && action.argument == 0)
-            return false;
-    }
-    return true;
+    return std::ranges::none_of(kExprActions[state], [](const ExprAction& action) {
+        return action.kind == ExprActionKind::Error && action.argument == 0;
+    });
 }
 
 // The parser starts in state 0 and moves only by shifts and gotos, so it never
@@ -215,16 +214,19 @@ constexpr bool TablesAreClosed()
 {
     for (const auto& row : kExprActions) {
         for (const ExprAction& action : row) {
-            if (action.kind == ExprActionKind::Shift && !HasRow(action.argument))
+            if (action.kind == ExprActionKind::Shift && !HasRow(action.argument)) {
                 return false;
-            if (action.kind == ExprActionKind::Reduce && kExprProductions[action.argument].length == 0)
+}
+            if (action.kind == ExprActionKind::Reduce && kExprProductions[action.argument].length == 0) {
                 return false;
+}
         }
     }
     for (const auto& targets : kExprGotos) {
         for (const std::uint8_t state : targets) {
-            if (!HasRow(state))
+            if (!HasRow(state)) {
                 return false;
+}
         }
     }
     return HasRow(0);
@@ -269,8 +271,9 @@ inline constexpr std::array<std::int8_t, kExprStateCount> kRenamingIndex = Build
 constexpr int CountRenamingStates()
 {
     int count = 0;
-    for (const std::int8_t index : kRenamingIndex)
+    for (const std::int8_t index : kRenamingIndex) {
         count += index >= 0 ? 1 : 0;
+}
     return count;
 }
 
@@ -293,10 +296,12 @@ constexpr ExprRenamingTable BuildRenamingTable()
     ExprRenamingTable table{};
     for (int below = 0; below < kExprStateCount; ++below) {
         for (int state = 0; state < kExprStateCount; ++state) {
-            if (kRenamingIndex[state] < 0)
+            if (kRenamingIndex[state] < 0) {
                 continue;
-            for (int token = 0; token < kExprTokenCount; ++token)
+}
+            for (int token = 0; token < kExprTokenCount; ++token) {
                 table[below][kRenamingIndex[state]][token] = FollowRenamings(below, state, token);
+}
         }
     }
     return table;
@@ -333,8 +338,9 @@ constexpr ExprActionColumns BuildActionColumns()
     for (int state = 0; state < kExprStateCount; ++state) {
         for (int token = 0; token < kExprTokenCount; ++token) {
             ExprAction action = kExprActions[state][token];
-            if (action.kind == ExprActionKind::Shift && MayRename(action.argument))
+            if (action.kind == ExprActionKind::Shift && MayRename(action.argument)) {
                 action.kind = ExprActionKind::ShiftAndRename;
+}
             columns[token][state] = action;
         }
     }
@@ -358,8 +364,9 @@ constexpr ExprSettledGotoTable BuildSettledGotoTable()
     ExprSettledGotoTable table{};
     for (int symbol = 0; symbol < kExprSymbolCount; ++symbol) {
         for (int below = 0; below < kExprStateCount; ++below) {
-            for (int token = 0; token < kExprTokenCount; ++token)
+            for (int token = 0; token < kExprTokenCount; ++token) {
                 table[symbol][below][token] = FollowRenamings(below, kExprGotos[symbol][below], token);
+}
         }
     }
     return table;

@@ -16,8 +16,9 @@ bool NearZeroDivisor(double right)
 
 ExprResult Quotient(double left, double right)
 {
-    if (NearZeroDivisor(right))
+    if (NearZeroDivisor(right)) {
         return kExprFailure;
+}
     return {left / right};
 }
 
@@ -25,11 +26,13 @@ ExprResult Quotient(double left, double right)
 // base fails, and so does an exponent product too large for any double.
 ExprResult Power(double left, double right)
 {
-    if (left < 0.0)
+    if (left < 0.0) {
         return kExprFailure;
+}
     const double exponent = right * std::log(left);
-    if (!ExponentInRange(exponent))
+    if (!ExponentInRange(exponent)) {
         return kExprFailure;
+}
     return {std::exp(exponent)};
 }
 
@@ -37,13 +40,15 @@ ExprResult Power(double left, double right)
 // sign of the left one (-5 MOD 3 is -2).
 ExprResult Remainder(double left, double right)
 {
-    if (NearZeroDivisor(right))
+    if (NearZeroDivisor(right)) {
         return kExprFailure;
+}
     const std::optional<std::int32_t> dividend = RoundToInt(left);
     const std::optional<std::int32_t> divisor = RoundToInt(right);
     // 5 MOD 0.3 rounds its divisor to 0.
-    if (!dividend || !divisor || *divisor == 0)
+    if (!dividend || !divisor || *divisor == 0) {
         return kExprFailure;
+}
     // The quotient of the smallest 32-bit number by -1 does not fit; the remainder is 0.
     return {*divisor == -1 ? 0.0 : static_cast<double>(*dividend % *divisor)};
 }

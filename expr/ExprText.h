@@ -26,8 +26,9 @@ public:
             copy = m_long.data();
         }
         // Clamping rather than testing each character lets the loop work on many at once.
-        for (std::size_t i = 0; i < text.size(); ++i)
+        for (std::size_t i = 0; i < text.size(); ++i) {
             copy[i] = static_cast<char>(std::min<char16_t>(text[i], static_cast<unsigned char>(kNonAscii)));
+}
         copy[text.size()] = '\0';
         m_text = std::string_view(copy, text.size());
     }
@@ -36,8 +37,12 @@ public:
     ExprText& operator=(const ExprText&) = delete;
 
     std::size_t size() const { return m_text.size(); }
-    // Any index up to size(); the character at size() is the NUL.
-    unsigned char operator[](std::size_t index) const { return static_cast<unsigned char>(m_text.data()[index]); }
+    // Any index up to size(); the character at size() is the NUL, which the view's own
+    // operator[] may not reach.
+    unsigned char operator[](std::size_t index) const
+    {
+        return static_cast<unsigned char>(m_text.data()[index]); // NOLINT(readability-simplify-subscript-expr)
+    }
     const char* Data() const { return m_text.data(); }
     std::string_view View() const { return m_text; }
 

@@ -32,8 +32,9 @@ public:
     {
         // A short name is told apart by its length and key; only a long one
         // needs its characters compared, which is left out of line.
-        if (name.length > kNameKeyLength)
+        if (name.length > kNameKeyLength) {
             return FindLongName(name.text);
+}
         return FindFirst(
             [&name](const ExprVariable& variable) { return variable.length == name.length && variable.key == name.key; });
     }
@@ -46,12 +47,14 @@ private:
     const ExprVariable* FindFirst(Predicate matches) const
     {
         for (std::size_t i = 0; i < m_firstCount; ++i) {
-            if (matches(m_first[i]))
+            if (matches(m_first[i])) {
                 return &m_first[i];
+}
         }
         for (const ExprVariable& variable : m_further) {
-            if (matches(variable))
+            if (matches(variable)) {
                 return &variable;
+}
         }
         return nullptr;
     }

@@ -34,12 +34,14 @@ BOOL CBitmap::LoadBitmap(LPCTSTR lpszResourceName)
 {
     DeleteObject();
     std::optional<QImage> image = LoadDib(FindResourceBytes(lpszResourceName, ResourceType::Bitmap));
-    if (!image)
+    if (!image) {
         return FALSE;
+}
     m_handle = std::make_unique<Handle>();
     m_handle->image = std::move(*image);
-    if (IS_INTRESOURCE(lpszResourceName))
+    if (IS_INTRESOURCE(lpszResourceName)) {
         m_handle->denseResource = RESOURCE_ID(lpszResourceName);
+}
     return TRUE;
 }
 
@@ -50,16 +52,18 @@ BOOL CBitmap::LoadBitmap(UINT nIDResource)
 
 BOOL CBitmap::DeleteObject()
 {
-    if (!m_handle)
+    if (!m_handle) {
         return FALSE;
+}
     m_handle.reset();
     return TRUE;
 }
 
 int CBitmap::GetObject(BITMAP* pBitmap) const
 {
-    if (!m_handle || pBitmap == nullptr)
+    if (!m_handle || pBitmap == nullptr) {
         return 0;
+}
     pBitmap->bmWidth = m_handle->image.width();
     pBitmap->bmHeight = m_handle->image.height();
     return static_cast<int>(sizeof(BITMAP));
@@ -77,8 +81,9 @@ const QImage* CBitmap::Image() const
 
 QImage* CBitmap::DrawableImage()
 {
-    if (!m_handle)
+    if (!m_handle) {
         return nullptr;
+}
     m_handle->denseResource.reset();
     m_handle->dense = QImage();
     return &m_handle->image;
@@ -86,8 +91,9 @@ QImage* CBitmap::DrawableImage()
 
 const QImage* CBitmap::DenseImage()
 {
-    if (!m_handle)
+    if (!m_handle) {
         return nullptr;
+}
     if (m_handle->denseResource) {
         m_handle->dense = LoadDenseFace(*m_handle->denseResource, m_handle->image.size());
         m_handle->denseResource.reset();

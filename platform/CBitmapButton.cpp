@@ -25,18 +25,21 @@ BOOL CBitmapButton::LoadBitmaps(UINT nIDBitmapResource, UINT nIDBitmapResourceSe
 void CBitmapButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
     CDC* target = lpDrawItemStruct != nullptr ? lpDrawItemStruct->pDC : nullptr;
-    if (target == nullptr)
+    if (target == nullptr) {
         return;
+}
     const UINT state = lpDrawItemStruct->itemState;
     CBitmap* face = &m_bitmap;
-    if ((state & ODS_DISABLED) && m_bitmapDisabled.GetSafeHandle() != nullptr)
+    if ((state & ODS_DISABLED) && m_bitmapDisabled.GetSafeHandle() != nullptr) {
         face = &m_bitmapDisabled;
-    else if ((state & ODS_SELECTED) && m_bitmapSel.GetSafeHandle() != nullptr)
+    } else if ((state & ODS_SELECTED) && m_bitmapSel.GetSafeHandle() != nullptr) {
         face = &m_bitmapSel;
-    else if ((state & ODS_FOCUS) && m_bitmapFocus.GetSafeHandle() != nullptr)
+    } else if ((state & ODS_FOCUS) && m_bitmapFocus.GetSafeHandle() != nullptr) {
         face = &m_bitmapFocus;
-    if (face->GetSafeHandle() == nullptr)
+}
+    if (face->GetSafeHandle() == nullptr) {
         return;
+}
     CDC memoryDC;
     memoryDC.CreateCompatibleDC(target);
     CBitmap* previous = memoryDC.SelectObject(face);

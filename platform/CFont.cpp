@@ -41,8 +41,9 @@ void ApplyHeight(QFont& font, int height)
     } else if (height > 0) {
         font.setPixelSize(height);
         const int cell = QFontMetrics(font).height();
-        if (cell > height)
+        if (cell > height) {
             font.setPixelSize(std::max(1, static_cast<int>(std::lround(double(height) * height / cell))));
+}
     }
 }
 
@@ -57,8 +58,9 @@ BOOL CFont::CreateFont(int nHeight, int, int, int, int nWeight, BYTE bItalic, BY
 {
     DeleteObject();
     QFont font;
-    if (lpszFacename != nullptr && *lpszFacename != u'\0')
+    if (lpszFacename != nullptr && *lpszFacename != u'\0') {
         font.setFamilies(QStringList{ResolveFaceName(QString::fromUtf16(lpszFacename))});
+}
     font.setStyleHint(StyleHintOf(nPitchAndFamily));
     font.setWeight(static_cast<QFont::Weight>(nWeight <= 0 ? FW_NORMAL : std::clamp(nWeight, 1, 1000)));
     font.setItalic(bItalic != 0);
@@ -79,8 +81,9 @@ void CFont::SetStockFont(const QFont& font)
 
 BOOL CFont::DeleteObject()
 {
-    if (!m_handle)
+    if (!m_handle) {
         return FALSE;
+}
     m_handle.reset();
     return TRUE;
 }

@@ -14,8 +14,9 @@ const MessageEntry* FindMessageEntry(const MessageMap* map, const MSG& msg)
 {
     for (; map != nullptr; map = map->base ? map->base() : nullptr) {
         for (const MessageEntry& entry : map->entries) {
-            if (entry.Matches(msg))
+            if (entry.Matches(msg)) {
                 return &entry;
+}
         }
     }
     return nullptr;
@@ -27,8 +28,9 @@ CWnd::~CWnd() = default;
 
 BOOL CWnd::SubclassWindow(HWND hWnd)
 {
-    if (hWnd == nullptr || m_binding || WindowRegistry::Find(hWnd) != nullptr)
+    if (hWnd == nullptr || m_binding || WindowRegistry::Find(hWnd) != nullptr) {
         return FALSE;
+}
     m_binding = std::make_unique<WindowBinding>(*this, *hWnd);
     PreSubclassWindow();
     return TRUE;
@@ -36,8 +38,9 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
 
 BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
 {
-    if (pParent == nullptr || pParent->GetSafeHwnd() == nullptr)
+    if (pParent == nullptr || pParent->GetSafeHwnd() == nullptr) {
         return FALSE;
+}
     return SubclassWindow(FindControl(*pParent->GetSafeHwnd(), static_cast<int>(nID)));
 }
 
@@ -103,8 +106,9 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     const MSG msg{message, wParam, lParam};
     const bool isCurrentEvent = m_current.fromToolkit && m_current.msg.message == message
                              && m_current.msg.wParam == wParam && m_current.msg.lParam == lParam;
-    if (isCurrentEvent && m_binding)
+    if (isCurrentEvent && m_binding) {
         return m_binding->ForwardCurrentEvent() ? 1 : 0;
+}
     return DefaultWindowProcedure(GetSafeHwnd(), msg);
 }
 
@@ -144,15 +148,17 @@ void CWnd::GetWindowText(CString& rString) const
 
 void CWnd::SetWindowText(const CString& text)
 {
-    if (HWND hWnd = GetSafeHwnd())
+    if (HWND hWnd = GetSafeHwnd()) {
         SetWidgetText(*hWnd, ToQString(text));
+}
 }
 
 void CWnd::GetClientRect(CRect* lpRect) const
 {
     HWND hWnd = GetSafeHwnd();
-    if (lpRect == nullptr)
+    if (lpRect == nullptr) {
         return;
+}
     *lpRect = hWnd != nullptr ? CRect(0, 0, hWnd->width(), hWnd->height()) : CRect();
 }
 
@@ -164,25 +170,29 @@ void CWnd::Invalidate(BOOL bErase)
 void CWnd::InvalidateRect(const CRect* lpRect, BOOL)
 {
     HWND hWnd = GetSafeHwnd();
-    if (hWnd == nullptr)
+    if (hWnd == nullptr) {
         return;
-    if (lpRect == nullptr)
+}
+    if (lpRect == nullptr) {
         hWnd->update();
-    else
+    } else {
         hWnd->update(QRect(lpRect->left, lpRect->top, lpRect->Width(), lpRect->Height()));
+}
 }
 
 void CWnd::UpdateWindow()
 {
-    if (HWND hWnd = GetSafeHwnd())
+    if (HWND hWnd = GetSafeHwnd()) {
         hWnd->repaint();
+}
 }
 
 BOOL CWnd::EnableWindow(BOOL bEnable)
 {
     HWND hWnd = GetSafeHwnd();
-    if (hWnd == nullptr)
+    if (hWnd == nullptr) {
         return FALSE;
+}
     const BOOL wasDisabled = hWnd->isEnabled() ? FALSE : TRUE;
     hWnd->setEnabled(bEnable != FALSE);
     return wasDisabled;
@@ -197,8 +207,9 @@ BOOL CWnd::IsWindowEnabled() const
 CWnd* CWnd::SetCapture()
 {
     CWnd* const previous = GetCapture();
-    if (HWND hWnd = GetSafeHwnd())
+    if (HWND hWnd = GetSafeHwnd()) {
         MouseCapture::Take(*hWnd);
+}
     return previous;
 }
 
@@ -215,7 +226,8 @@ BOOL ReleaseCapture()
 
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (CWnd* window = CWnd::FromHandlePermanent(hWnd))
+    if (CWnd* window = CWnd::FromHandlePermanent(hWnd)) {
         return window->SendMessage(message, wParam, lParam);
+}
     return DefaultWindowProcedure(hWnd, MSG{message, wParam, lParam});
 }

@@ -66,10 +66,12 @@ struct MessageEntry {
 
     constexpr bool Matches(const MSG& msg) const
     {
-        if (msg.message != message)
+        if (msg.message != message) {
             return false;
-        if (message != WM_COMMAND)
+}
+        if (message != WM_COMMAND) {
             return true;
+}
         const UINT id = LOWORD(msg.wParam);
         return HIWORD(msg.wParam) == notifyCode && id >= firstId && id <= lastId;
     }
@@ -122,16 +124,19 @@ void Invoke(CWnd& window, const MSG& msg)
 {
     auto& receiver = Receiver<Handler>(window);
     constexpr HandlerForm form = FormOfHandler<Handler>;
-    if constexpr (form == HandlerForm::Plain)
+    if constexpr (form == HandlerForm::Plain) {
         (receiver.*Handler)();
-    else if constexpr (form == HandlerForm::Mouse)
+    } else if constexpr (form == HandlerForm::Mouse) {
         (receiver.*Handler)(static_cast<UINT>(msg.wParam), CPoint(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)));
-    else if constexpr (form == HandlerForm::Size)
+    } else if constexpr (form == HandlerForm::Size) {
         (receiver.*Handler)(static_cast<UINT>(msg.wParam), GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
-    else if constexpr (form == HandlerForm::DrawItem)
-        (receiver.*Handler)(static_cast<int>(msg.wParam), reinterpret_cast<LPDRAWITEMSTRUCT>(msg.lParam));
-    else
+    } else if constexpr (form == HandlerForm::DrawItem) {
+        // The draw-item request travels in the message's pointer-sized parameter.
+        (receiver.*Handler)(static_cast<int>(msg.wParam),
+                            reinterpret_cast<LPDRAWITEMSTRUCT>(msg.lParam)); // NOLINT(performance-no-int-to-ptr)
+    } else {
         (receiver.*Handler)(LOWORD(msg.wParam));
+}
 }
 
 } // namespace message_map_detail

@@ -47,7 +47,7 @@ constexpr int GET_Y_LPARAM(LPARAM value) { return static_cast<std::int16_t>((val
 // pointer itself; MAKEINTRESOURCE keeps the low 16 bits of the number.
 inline LPCTSTR MAKEINTRESOURCE(UINT id)
 {
-    return reinterpret_cast<LPCTSTR>(static_cast<std::uintptr_t>(id & 0xFFFF));
+    return reinterpret_cast<LPCTSTR>(static_cast<std::uintptr_t>(id & 0xFFFF)); // NOLINT(performance-no-int-to-ptr)
 }
 inline bool IS_INTRESOURCE(LPCTSTR name)
 {

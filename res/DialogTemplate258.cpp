@@ -33,10 +33,12 @@ template <std::size_t N, std::size_t M>
 constexpr std::array<char, N + M - 1> Join(const char (&first)[N], const char (&second)[M])
 {
     std::array<char, N + M - 1> joined{};
-    for (std::size_t i = 0; i + 1 < N; ++i)
+    for (std::size_t i = 0; i + 1 < N; ++i) {
         joined[i] = first[i];
-    for (std::size_t i = 0; i < M; ++i)
+}
+    for (std::size_t i = 0; i < M; ++i) {
         joined[N - 1 + i] = second[i];
+}
     return joined;
 }
 

@@ -57,15 +57,17 @@ BOOL CSkinButton::LoadSkinBitmaps(bool bLatch, UINT nNormal, UINT nPressed, UINT
 BOOL CSkinButton::LoadSkinBitmaps(bool bLatch, LPCTSTR lpszNormal, LPCTSTR lpszPressed, LPCTSTR lpszHover,
                                   LPCTSTR lpszDisabled)
 {
-    if (m_bDrawCaption)
+    if (m_bDrawCaption) {
         GetWindowText(m_strCaption);
+}
     m_bLatch = bLatch;
     m_bmpPressed.DeleteObject();
     m_bmpHover.DeleteObject();
     m_bmpNormal.DeleteObject();
     m_bmpDisabled.DeleteObject();
-    if (lpszNormal == nullptr || !m_bmpNormal.LoadBitmap(lpszNormal))
+    if (lpszNormal == nullptr || !m_bmpNormal.LoadBitmap(lpszNormal)) {
         return FALSE;
+}
     return LoadFace(m_bmpPressed, lpszPressed) && LoadFace(m_bmpHover, lpszHover)
         && LoadFace(m_bmpDisabled, lpszDisabled);
 }
@@ -96,8 +98,9 @@ void CSkinButton::OnMouseMove(UINT, CPoint point)
     if (m_nFaceState == Hover) {
         CRect client;
         GetClientRect(&client);
-        if (!client.PtInRect(point))
+        if (!client.PtInRect(point)) {
             EndHover();
+}
     } else if (m_nFaceState == Normal && (!m_bCaptured || GetCapture() != this)) {
         BeginHover();
     }
@@ -105,8 +108,9 @@ void CSkinButton::OnMouseMove(UINT, CPoint point)
 
 void CSkinButton::OnLButtonDown(UINT, CPoint)
 {
-    if (!m_bLatch)
+    if (!m_bLatch) {
         SetFaceState(Pressed);
+}
     Default();
 }
 
@@ -115,8 +119,9 @@ void CSkinButton::OnLButtonUp(UINT, CPoint)
     SetFaceState(Pressed);
     // The click reaches the parent in here, so its handler runs while Pressed.
     Default();
-    if (!m_bLatch)
+    if (!m_bLatch) {
         SetFaceState(Normal);
+}
 }
 
 // The pointer no longer reaches the button (a modal window opened, the window
@@ -171,8 +176,9 @@ CBitmap& CSkinButton::FaceFor(int nState)
 void CSkinButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
     CDC* target = lpDrawItemStruct != nullptr ? lpDrawItemStruct->pDC : nullptr;
-    if (target == nullptr)
+    if (target == nullptr) {
         return;
+}
     const int saved = target->SaveDC();
     const CRect item = lpDrawItemStruct->rcItem;
     target->SetBkMode(TRANSPARENT);

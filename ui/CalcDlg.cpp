@@ -31,8 +31,9 @@ CSkinButton& CCalcDlg::SkinButton(int controlId)
 void CCalcDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    for (std::size_t index = 0; index < kSkinButtonIds.size(); ++index)
+    for (std::size_t index = 0; index < kSkinButtonIds.size(); ++index) {
         DDX_Control(pDX, kSkinButtonIds[index], m_skinButtons[index]);
+}
     DDX_Text(pDX, IDC_RESULT, m_dResult);
     DDX_Text(pDX, IDC_A1, m_dA1);
     DDX_Text(pDX, IDC_A2, m_dA2);
@@ -58,8 +59,9 @@ BOOL CCalcDlg::OnInitDialog()
 void CCalcDlg::LoadSkins()
 {
     for (std::size_t index = 0; index < kSkinButtonIds.size(); ++index) {
-        if (kSkinButtonIds[index] == IDC_CLOSE)
+        if (kSkinButtonIds[index] == IDC_CLOSE) {
             continue;
+}
         m_skinButtons[index].m_bDrawCaption = TRUE;
         m_skinButtons[index].LoadSkinBitmaps(false, UINT{IDB_KEY_NORMAL}, UINT{IDB_KEY_PRESSED},
                                              UINT{IDB_KEY_HOVER}, UINT{IDB_KEY_NORMAL});
@@ -105,8 +107,9 @@ void CCalcDlg::OnCal()
     // A field that is not a number has been reported and now holds the focus.
     // Evaluating with the values of an older read and writing them back would
     // overwrite what the user typed, so Cal stops here.
-    if (!UpdateData(TRUE))
+    if (!UpdateData(TRUE)) {
         return;
+}
     CExprEvaluator evaluator(m_strExpress);
     evaluator.BindVariable(m_dA1, CString(u"a1"));
     evaluator.BindVariable(m_dA2, CString(u"a2"));

@@ -59,8 +59,9 @@ void PaintWindowCaption(CDC& dc, const CString& text)
     CFont font;
     font.CreateFont(kCaptionHeight, 0, 0, 0, FW_BOLD, 0, 0, 0, kAnsiCharset, 0, 0, 0, FF_SWISS, u"Verdana");
     CFont* previous = dc.SelectObject(&font);
-    if (previous == nullptr)
+    if (previous == nullptr) {
         return;
+}
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(RGB(255, 255, 255));
     dc.TextOut(10, 5, text);

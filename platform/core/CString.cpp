@@ -73,8 +73,9 @@ CString CString::FromUtf8(std::string_view utf8)
 void CString::MakeUpper()
 {
     for (char16_t& c : m_text) {
-        if (c >= u'a' && c <= u'z')
+        if (c >= u'a' && c <= u'z') {
             c = static_cast<char16_t>(c - u'a' + u'A');
+}
     }
 }
 

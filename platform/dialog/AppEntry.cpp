@@ -26,11 +26,13 @@ int RunApplication(int argc, char** argv)
     // Lets the compositor match the windows to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.raruvid.Raruvid"));
     CWinApp* application = AfxGetApp();
-    if (application == nullptr)
+    if (application == nullptr) {
         return 1;
+}
     application->InitAppName();
-    if (application->InitInstance())
+    if (application->InitInstance()) {
         QApplication::exec();
+}
     return application->ExitInstance();
 }
 

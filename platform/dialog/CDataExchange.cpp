@@ -27,9 +27,11 @@ HWND CDataExchange::PrepareEditCtrl(int nIDC)
 void CDataExchange::Fail()
 {
     m_bFailed = true;
-    if (m_hWndLastControl == nullptr)
+    if (m_hWndLastControl == nullptr) {
         return;
+}
     SetFocus(m_hWndLastControl);
-    if (auto* edit = qobject_cast<QLineEdit*>(m_hWndLastControl); edit != nullptr && m_bEditLastControl)
+    if (auto* edit = qobject_cast<QLineEdit*>(m_hWndLastControl); edit != nullptr && m_bEditLastControl) {
         edit->selectAll();
+}
 }

@@ -28,26 +28,30 @@ CDialog::~CDialog()
 BOOL CDialog::Create()
 {
     const DialogTemplate* dialogTemplate = FindDialogTemplate(m_nIDTemplate);
-    if (m_window != nullptr || dialogTemplate == nullptr)
+    if (m_window != nullptr || dialogTemplate == nullptr) {
         return FALSE;
+}
     DialogWindow built = BuildDialogWindow(*dialogTemplate);
-    if (!SubclassWindow(built.window.get()))
+    if (!SubclassWindow(built.window.get())) {
         return FALSE;
+}
     m_window = std::move(built.window);
     m_controls = std::move(built.controls);
     m_manager = std::make_unique<DialogManager>(*m_window, m_controls);
     m_mover = std::make_unique<WindowMover>(*m_window);
     m_nModalResult = -1;
     m_bEnded = false;
-    if (OnInitDialog())
+    if (OnInitDialog()) {
         FocusFirstTabStop();
+}
     return TRUE;
 }
 
 int CDialog::DoModal()
 {
-    if (!Create())
+    if (!Create()) {
         return -1;
+}
     if (!m_bEnded) {
         m_window->setWindowModality(Qt::ApplicationModal);
         m_window->show();
@@ -62,8 +66,9 @@ int CDialog::DoModal()
 
 BOOL CDialog::DestroyWindow()
 {
-    if (m_window == nullptr)
+    if (m_window == nullptr) {
         return FALSE;
+}
     SendMessage(WM_DESTROY);
     ReleaseWindow();
     return TRUE;
@@ -71,11 +76,13 @@ BOOL CDialog::DestroyWindow()
 
 void CDialog::ReleaseWindow()
 {
-    if (CWinApp* application = AfxGetApp(); application != nullptr && application->m_pMainWnd == this)
+    if (CWinApp* application = AfxGetApp(); application != nullptr && application->m_pMainWnd == this) {
         application->m_pMainWnd = nullptr;
+}
     // A window destroyed while DoModal runs ends its loop too.
-    if (m_modalLoop != nullptr)
+    if (m_modalLoop != nullptr) {
         m_modalLoop->quit();
+}
     m_manager.reset();
     m_mover.reset();
     UnsubclassWindow();
@@ -87,16 +94,19 @@ void CDialog::EndDialog(int nResult)
 {
     m_nModalResult = nResult;
     m_bEnded = true;
-    if (m_window != nullptr)
+    if (m_window != nullptr) {
         m_window->hide();
-    if (m_modalLoop != nullptr)
+}
+    if (m_modalLoop != nullptr) {
         m_modalLoop->quit();
+}
 }
 
 BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
 {
-    if (m_window == nullptr)
+    if (m_window == nullptr) {
         return FALSE;
+}
     const bool outer = std::exchange(m_bExchanging, true);
     CDataExchange exchange(this, bSaveAndValidate);
     DoDataExchange(&exchange);
@@ -106,11 +116,13 @@ BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
 
 void CDialog::CenterWindow()
 {
-    if (m_window == nullptr)
+    if (m_window == nullptr) {
         return;
+}
     const QScreen* screen = m_window->screen() != nullptr ? m_window->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr)
+    if (screen == nullptr) {
         return;
+}
     m_window->move(CentredPosition(m_window->size(), screen->geometry(), screen->availableGeometry()));
 }
 
@@ -132,8 +144,9 @@ BOOL CDialog::OnInitDialog()
 
 void CDialog::OnOK()
 {
-    if (UpdateData(TRUE))
+    if (UpdateData(TRUE)) {
         EndDialog(IDOK);
+}
 }
 
 void CDialog::OnCancel()
@@ -148,16 +161,18 @@ void CDialog::FocusFirstTabStop()
     const auto first = std::find_if(m_controls.begin(), m_controls.end(), [](HWND control) {
         return (ControlStyle(*control) & WS_TABSTOP) && !control->isHidden() && control->isEnabled();
     });
-    if (first != m_controls.end())
+    if (first != m_controls.end()) {
         (*first)->setFocus(Qt::TabFocusReason);
+}
 }
 
 LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // A control's notification during an exchange (a failed field taking the
     // focus sends EN_SETFOCUS) would start another exchange inside this one.
-    if (message == WM_COMMAND && lParam != 0 && m_bExchanging)
+    if (message == WM_COMMAND && lParam != 0 && m_bExchanging) {
         return 0;
+}
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
@@ -169,8 +184,9 @@ LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     // Commands the dialog does not handle go on to the application.
     if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED && AfxGetApp() != nullptr &&
-        AfxGetApp()->OnCmdMsg(LOWORD(wParam)))
+        AfxGetApp()->OnCmdMsg(LOWORD(wParam))) {
         return 0;
+}
     return CWnd::DefWindowProc(message, wParam, lParam);
 }
 

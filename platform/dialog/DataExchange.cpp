@@ -29,13 +29,15 @@ CString ControlText(const QWidget& control)
 // announced, so a new result is heard whatever has the focus.
 void SetControlText(QWidget& control, const CString& text)
 {
-    if (ControlText(control) == text)
+    if (ControlText(control) == text) {
         return;
+}
     const QString value = ToQString(text);
-    if (auto* edit = dynamic_cast<EditControl*>(&control))
+    if (auto* edit = dynamic_cast<EditControl*>(&control)) {
         edit->ReplaceText(value);
-    else
+    } else {
         SetWidgetText(control, value);
+}
     AnnounceNewText(control, value);
 }
 
@@ -43,8 +45,9 @@ void SetControlText(QWidget& control, const CString& text)
 // kept consistent by the caller setting every button of it.
 void SetButtonChecked(QAbstractButton& button, bool checked)
 {
-    if (button.isChecked() == checked)
+    if (button.isChecked() == checked) {
         return;
+}
     const bool exclusive = button.autoExclusive();
     button.setAutoExclusive(false);
     button.setChecked(checked);
@@ -55,19 +58,23 @@ void SetButtonChecked(QAbstractButton& button, bool checked)
 
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
 {
-    if (pDX->HasFailed() || rControl.GetSafeHwnd() != nullptr)
+    if (pDX->HasFailed() || rControl.GetSafeHwnd() != nullptr) {
         return;
-    if (HWND control = pDX->PrepareCtrl(nIDC))
+}
+    if (HWND control = pDX->PrepareCtrl(nIDC)) {
         rControl.SubclassWindow(control);
+}
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
 {
-    if (pDX->HasFailed())
+    if (pDX->HasFailed()) {
         return;
+}
     HWND control = pDX->PrepareEditCtrl(nIDC);
-    if (control == nullptr)
+    if (control == nullptr) {
         return;
+}
     if (!pDX->m_bSaveAndValidate) {
         SetControlText(*control, CString::FromUtf8(NumberText::Format(value)));
         return;
@@ -85,38 +92,47 @@ void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
 
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
 {
-    if (pDX->HasFailed())
+    if (pDX->HasFailed()) {
         return;
+}
     HWND control = pDX->PrepareEditCtrl(nIDC);
-    if (control == nullptr)
+    if (control == nullptr) {
         return;
-    if (pDX->m_bSaveAndValidate)
+}
+    if (pDX->m_bSaveAndValidate) {
         value = ControlText(*control);
-    else
+    } else {
         SetControlText(*control, value);
+}
 }
 
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
 {
-    if (pDX->HasFailed())
+    if (pDX->HasFailed()) {
         return;
+}
     HWND first = pDX->PrepareCtrl(nIDC);
-    if (first == nullptr)
+    if (first == nullptr) {
         return;
+}
     const std::vector<HWND>& controls = pDX->m_pDlgWnd->GetControls();
     const auto start = std::find(controls.begin(), controls.end(), first);
-    if (pDX->m_bSaveAndValidate)
+    if (pDX->m_bSaveAndValidate) {
         value = -1;
+}
     int index = 0;
     for (auto control = start; control != controls.end(); ++control) {
-        if (control != start && (ControlStyle(**control) & WS_GROUP))
+        if (control != start && (ControlStyle(**control) & WS_GROUP)) {
             break;
+}
         auto* radio = qobject_cast<QRadioButton*>(*control);
-        if (radio == nullptr)
+        if (radio == nullptr) {
             continue;
+}
         if (pDX->m_bSaveAndValidate) {
-            if (radio->isChecked())
+            if (radio->isChecked()) {
                 value = index;
+}
         } else {
             SetButtonChecked(*radio, index == value);
         }
@@ -126,19 +142,23 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
 
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value)
 {
-    if (pDX->HasFailed())
+    if (pDX->HasFailed()) {
         return;
+}
     auto* box = qobject_cast<QCheckBox*>(pDX->PrepareCtrl(nIDC));
-    if (box == nullptr)
+    if (box == nullptr) {
         return;
+}
     if (pDX->m_bSaveAndValidate) {
         const Qt::CheckState state = box->checkState();
         value = state == Qt::Checked ? 1 : state == Qt::PartiallyChecked ? 2 : 0;
         return;
     }
-    if (value < 0 || value > 2)
+    if (value < 0 || value > 2) {
         value = 0;
-    if (value == 2)
+}
+    if (value == 2) {
         box->setTristate(true);
+}
     box->setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
 }

@@ -40,8 +40,9 @@ MessageBoxHook SetMessageBoxHook(MessageBoxHook hook)
 int AfxMessageBox(const CString& text, UINT nType)
 {
     const MessageBoxRequest request{AfxGetAppName(), text, nType};
-    if (Hook())
+    if (Hook()) {
         return Hook()(request);
+}
     // Owned by the active window, so the box sits over it and blocks it.
     QMessageBox box(IconOf(nType), ToQString(request.caption), ToQString(request.text), QMessageBox::Ok,
                     QApplication::activeWindow());

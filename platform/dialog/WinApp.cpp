@@ -12,8 +12,9 @@ CWinApp* g_application = nullptr;
 
 CString ExecutableName()
 {
-    if (QCoreApplication::instance() == nullptr)
+    if (QCoreApplication::instance() == nullptr) {
         return CString();
+}
     return FromQString(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
 }
 
@@ -26,8 +27,9 @@ CWinApp::CWinApp(LPCTSTR lpszAppName) : m_strAppName(lpszAppName)
 
 CWinApp::~CWinApp()
 {
-    if (g_application == this)
+    if (g_application == this) {
         g_application = nullptr;
+}
 }
 
 BOOL CWinApp::InitInstance()
@@ -80,8 +82,9 @@ const AppCommandMap* CWinApp::GetCommandMap() const
 
 void CWinApp::InitAppName()
 {
-    if (m_strAppName.IsEmpty())
+    if (m_strAppName.IsEmpty()) {
         m_strAppName = ExecutableName();
+}
 }
 
 CWinApp* AfxGetApp()
@@ -91,8 +94,9 @@ CWinApp* AfxGetApp()
 
 CString AfxGetAppName()
 {
-    if (g_application != nullptr && !g_application->m_strAppName.IsEmpty())
+    if (g_application != nullptr && !g_application->m_strAppName.IsEmpty()) {
         return g_application->m_strAppName;
+}
     return ExecutableName();
 }
 

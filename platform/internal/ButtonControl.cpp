@@ -22,8 +22,9 @@ void ButtonControl::mousePressEvent(QMouseEvent* event)
         m_pressedHere = hitButton(event->position().toPoint());
         // The press may come routed by the capture rather than from the window
         // system, and Qt gives focus only for the window system's presses.
-        if (focusPolicy() & Qt::ClickFocus)
+        if (focusPolicy() & Qt::ClickFocus) {
             setFocus(Qt::MouseFocusReason);
+}
         MouseCapture::Take(*this);
     }
     QPushButton::mousePressEvent(event);
@@ -48,8 +49,9 @@ void ButtonControl::mouseReleaseEvent(QMouseEvent* event)
     }
     // The capture goes back on every release, also one that had no press here,
     // so no button is left holding it.
-    if (MouseCapture::Holder() == this)
+    if (MouseCapture::Holder() == this) {
         MouseCapture::Release();
+}
     if (!m_pressedHere) {
         event->accept();
         return;
@@ -66,10 +68,11 @@ void ButtonControl::CancelPress()
 
 void ButtonControl::paintEvent(QPaintEvent* event)
 {
-    if ((ControlStyle(*this) & BS_TYPEMASK) == BS_OWNERDRAW)
+    if ((ControlStyle(*this) & BS_TYPEMASK) == BS_OWNERDRAW) {
         PaintOwnerDrawn();
-    else
+    } else {
         QPushButton::paintEvent(event);
+}
 }
 
 void ButtonControl::PaintOwnerDrawn()

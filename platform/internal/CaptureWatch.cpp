@@ -26,13 +26,15 @@ bool EndsMouseInput(const QObject& watched, const QEvent& event)
 }
 
 // Takes the holder by value: the release deletes the watch that called this.
-void EndCapture(QPointer<QWidget> holder)
+void EndCapture(QPointer<QWidget> holder) // NOLINT(performance-unnecessary-value-param)
 {
-    if (!holder || MouseCapture::Holder() != holder)
+    if (!holder || MouseCapture::Holder() != holder) {
         return;
+}
     SendMessage(holder.data(), WM_CANCELMODE);
-    if (holder && MouseCapture::Holder() == holder)
+    if (holder && MouseCapture::Holder() == holder) {
         MouseCapture::Release();
+}
 }
 
 } // namespace
@@ -40,23 +42,27 @@ void EndCapture(QPointer<QWidget> holder)
 CaptureWatch::CaptureWatch(QWidget& holder) : m_holder(&holder), m_window(holder.window())
 {
     holder.installEventFilter(this);
-    if (m_window != m_holder)
+    if (m_window != m_holder) {
         m_window->installEventFilter(this);
+}
     connect(&holder, &QObject::destroyed, this, [] { MouseCapture::Release(); });
 }
 
 CaptureWatch::~CaptureWatch()
 {
-    if (m_holder)
+    if (m_holder) {
         m_holder->removeEventFilter(this);
-    if (m_window)
+}
+    if (m_window) {
         m_window->removeEventFilter(this);
+}
 }
 
 bool CaptureWatch::eventFilter(QObject* watched, QEvent* event)
 {
     // May delete this watch: nothing of it is used afterwards.
-    if (EndsMouseInput(*watched, *event))
+    if (EndsMouseInput(*watched, *event)) {
         EndCapture(m_holder);
+}
     return false;
 }

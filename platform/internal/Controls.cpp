@@ -36,8 +36,9 @@ HWND FindControl(const QWidget& parent, int id)
 {
     const auto children = parent.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget* child : children) {
-        if (child->property(controlIdProperty).isValid() && ControlId(*child) == id)
+        if (child->property(controlIdProperty).isValid() && ControlId(*child) == id) {
             return child;
+}
     }
     return nullptr;
 }

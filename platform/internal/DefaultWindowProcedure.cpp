@@ -11,8 +11,9 @@ namespace {
 LRESULT SetButtonState(HWND hWnd, WPARAM pushed)
 {
     auto* button = qobject_cast<QAbstractButton*>(hWnd);
-    if (button == nullptr)
+    if (button == nullptr) {
         return 0;
+}
     button->setDown(pushed != 0);
     // An owner-drawn face may have changed although the pushed state did not:
     // after a click the button is up already when its owner sets the face back.
@@ -22,21 +23,25 @@ LRESULT SetButtonState(HWND hWnd, WPARAM pushed)
 
 LRESULT CancelMode(HWND hWnd)
 {
-    if (auto* button = dynamic_cast<ButtonControl*>(hWnd))
+    if (auto* button = dynamic_cast<ButtonControl*>(hWnd)) {
         button->CancelPress();
-    if (hWnd != nullptr && MouseCapture::Holder() == hWnd)
+}
+    if (hWnd != nullptr && MouseCapture::Holder() == hWnd) {
         MouseCapture::Release();
+}
     return 0;
 }
 
 LRESULT ReflectDrawItem(LPARAM lParam)
 {
-    auto* item = reinterpret_cast<LPDRAWITEMSTRUCT>(lParam);
-    if (item == nullptr)
+    auto* item = reinterpret_cast<LPDRAWITEMSTRUCT>(lParam); // NOLINT(performance-no-int-to-ptr)
+    if (item == nullptr) {
         return FALSE;
+}
     auto* button = dynamic_cast<CButton*>(CWnd::FromHandlePermanent(item->hwndItem));
-    if (button == nullptr)
+    if (button == nullptr) {
         return FALSE;
+}
     button->DrawItem(item);
     return TRUE;
 }

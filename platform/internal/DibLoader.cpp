@@ -36,26 +36,31 @@ struct DibLayout {
 
 std::optional<DibLayout> ReadLayout(std::span<const unsigned char> bytes)
 {
-    if (bytes.size() < infoHeaderSize || ReadU32(bytes, 0) != infoHeaderSize)
+    if (bytes.size() < infoHeaderSize || ReadU32(bytes, 0) != infoHeaderSize) {
         return std::nullopt;
+}
     const std::int64_t width = ReadI32(bytes, 4);
     const std::int64_t height = ReadI32(bytes, 8);
     // Top-down bitmaps (negative height) are not among our resources.
-    if (width <= 0 || height <= 0 || width > maximumSide || height > maximumSide)
+    if (width <= 0 || height <= 0 || width > maximumSide || height > maximumSide) {
         return std::nullopt;
-    if (ReadU16(bytes, 12) != 1 || ReadU16(bytes, 14) != 24 || ReadU32(bytes, 16) != uncompressed)
+}
+    if (ReadU16(bytes, 12) != 1 || ReadU16(bytes, 14) != 24 || ReadU32(bytes, 16) != uncompressed) {
         return std::nullopt;
+}
     const std::uint32_t coloursUsed = ReadU32(bytes, 32);
-    if (coloursUsed > maximumColourTable)
+    if (coloursUsed > maximumColourTable) {
         return std::nullopt;
+}
     DibLayout layout;
     layout.width = static_cast<int>(width);
     layout.height = static_cast<int>(height);
     layout.pixelOffset = infoHeaderSize + 4 * std::size_t{coloursUsed};
     layout.stride = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
     const std::size_t pixelBytes = layout.stride * static_cast<std::size_t>(height);
-    if (bytes.size() < layout.pixelOffset || bytes.size() - layout.pixelOffset < pixelBytes)
+    if (bytes.size() < layout.pixelOffset || bytes.size() - layout.pixelOffset < pixelBytes) {
         return std::nullopt;
+}
     return layout;
 }
 
@@ -64,19 +69,22 @@ std::optional<DibLayout> ReadLayout(std::span<const unsigned char> bytes)
 std::optional<QImage> LoadDib(std::span<const unsigned char> bytes)
 {
     const std::optional<DibLayout> layout = ReadLayout(bytes);
-    if (!layout)
+    if (!layout) {
         return std::nullopt;
+}
     QImage image(layout->width, layout->height, QImage::Format_RGB32);
-    if (image.isNull())
+    if (image.isNull()) {
         return std::nullopt;
+}
     const auto width = static_cast<std::size_t>(layout->width);
     for (int y = 0; y < layout->height; ++y) {
         // Rows are stored bottom-up, each pixel as blue, green, red.
         const std::size_t row = layout->pixelOffset + layout->stride * static_cast<std::size_t>(layout->height - 1 - y);
         const unsigned char* source = bytes.data() + row;
         auto* target = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (std::size_t x = 0; x < width; ++x, source += 3)
+        for (std::size_t x = 0; x < width; ++x, source += 3) {
             target[x] = qRgb(source[2], source[1], source[0]);
+}
     }
     return image;
 }

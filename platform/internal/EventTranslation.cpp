@@ -9,23 +9,29 @@ namespace {
 UINT KeyFlags(const QMouseEvent& event)
 {
     UINT flags = 0;
-    if (event.buttons() & Qt::LeftButton)
+    if (event.buttons() & Qt::LeftButton) {
         flags |= MK_LBUTTON;
-    if (event.buttons() & Qt::RightButton)
+}
+    if (event.buttons() & Qt::RightButton) {
         flags |= MK_RBUTTON;
-    if (event.buttons() & Qt::MiddleButton)
+}
+    if (event.buttons() & Qt::MiddleButton) {
         flags |= MK_MBUTTON;
-    if (event.modifiers() & Qt::ShiftModifier)
+}
+    if (event.modifiers() & Qt::ShiftModifier) {
         flags |= MK_SHIFT;
-    if (event.modifiers() & Qt::ControlModifier)
+}
+    if (event.modifiers() & Qt::ControlModifier) {
         flags |= MK_CONTROL;
+}
     return flags;
 }
 
 std::optional<MSG> TranslateMouse(const QWidget& widget, const QMouseEvent& event)
 {
-    if (!widget.isEnabled())
+    if (!widget.isEnabled()) {
         return std::nullopt;
+}
     UINT message = WM_NULL;
     switch (event.type()) {
     case QEvent::MouseMove:
@@ -41,8 +47,9 @@ std::optional<MSG> TranslateMouse(const QWidget& widget, const QMouseEvent& even
     default:
         break;
     }
-    if (message == WM_NULL)
+    if (message == WM_NULL) {
         return std::nullopt;
+}
     const QPoint point = event.position().toPoint();
     return MSG{message, KeyFlags(event), MAKELPARAM(point.x(), point.y())};
 }

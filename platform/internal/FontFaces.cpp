@@ -20,8 +20,9 @@ constexpr FaceResolution kResolutions[] = {
 QString ResolveFaceName(const QString& face)
 {
     for (const FaceResolution& resolution : kResolutions) {
-        if (face.compare(resolution.named, Qt::CaseInsensitive) == 0)
+        if (face.compare(resolution.named, Qt::CaseInsensitive) == 0) {
             return resolution.installed.toString();
+}
     }
     return face;
 }

@@ -41,16 +41,18 @@ bool CanTakeMouseInput(const QWidget& widget)
 
 void MouseCapture::Take(QWidget& widget)
 {
-    if (Holder() == &widget || !CanTakeMouseInput(widget))
+    if (Holder() == &widget || !CanTakeMouseInput(widget)) {
         return;
+}
     Release();
     Capture& capture = Current();
     capture.holder = &widget;
     capture.watch = std::make_unique<CaptureWatch>(widget);
-    if (WindowSystemGrabsPointer())
+    if (WindowSystemGrabsPointer()) {
         widget.grabMouse();
-    else
+    } else {
         capture.routing = std::make_unique<PointerRouting>(widget);
+}
 }
 
 void MouseCapture::Release()
@@ -60,15 +62,17 @@ void MouseCapture::Release()
     capture.holder = nullptr;
     capture.routing.reset();
     capture.watch.reset();
-    if (holder != nullptr && QWidget::mouseGrabber() == holder)
+    if (holder != nullptr && QWidget::mouseGrabber() == holder) {
         holder->releaseMouse();
+}
 }
 
 QWidget* MouseCapture::Holder()
 {
     Capture& capture = Current();
     // Qt ends a grab of its own accord when another widget grabs the mouse.
-    if (capture.holder && WindowSystemGrabsPointer() && QWidget::mouseGrabber() != capture.holder)
+    if (capture.holder && WindowSystemGrabsPointer() && QWidget::mouseGrabber() != capture.holder) {
         Release();
+}
     return capture.holder.data();
 }

@@ -21,12 +21,15 @@ QPointF JustOutside(QSizeF size, QPointF point)
     const qreal toTop = point.y();
     const qreal toBottom = size.height() - point.y();
     const qreal nearest = std::min({toLeft, toRight, toTop, toBottom});
-    if (nearest == toLeft)
+    if (nearest == toLeft) {
         return {-1, point.y()};
-    if (nearest == toRight)
+}
+    if (nearest == toRight) {
         return {size.width(), point.y()};
-    if (nearest == toTop)
+}
+    if (nearest == toTop) {
         return {point.x(), -1};
+}
     return {point.x(), size.height()};
 }
 
@@ -41,10 +44,11 @@ struct Pointer {
 
 // Takes the holder by value: a holder that gives the capture back while it
 // handles the event deletes the routing that called this.
-void SendToHolder(QPointer<QWidget> holder, const Pointer& pointer)
+void SendToHolder(QPointer<QWidget> holder, const Pointer& pointer) // NOLINT(performance-unnecessary-value-param)
 {
-    if (!holder)
+    if (!holder) {
         return;
+}
     const QPointF local = holder->mapFrom(holder->window(), pointer.windowPoint);
     QMouseEvent routed(pointer.type, local, pointer.windowPoint, pointer.globalPoint, pointer.button, pointer.buttons,
                        pointer.modifiers);
@@ -58,20 +62,23 @@ PointerRouting::PointerRouting(QWidget& holder)
       m_lastPoint(holder.mapTo(holder.window(), QRectF(holder.rect()).center())),
       m_qtTracksPress(QGuiApplication::mouseButtons() != Qt::NoButton)
 {
-    if (m_window)
+    if (m_window) {
         m_window->installEventFilter(this);
+}
 }
 
 PointerRouting::~PointerRouting()
 {
-    if (m_window)
+    if (m_window) {
         m_window->removeEventFilter(this);
+}
 }
 
 bool PointerRouting::eventFilter(QObject*, QEvent* event)
 {
-    if (!m_holder)
+    if (!m_holder) {
         return false;
+}
     // Sending to the holder may delete this routing: nothing of it is used afterwards.
     if (IsPointerEvent(event->type())) {
         const auto& mouse = static_cast<const QMouseEvent&>(*event);

@@ -26,8 +26,9 @@ WindowBinding::~WindowBinding()
 
 bool WindowBinding::ForwardCurrentEvent()
 {
-    if (m_currentEvent == nullptr || !m_widget)
+    if (m_currentEvent == nullptr || !m_widget) {
         return false;
+}
     // QObject::event is the widget's own handling, without the filters that
     // brought the event here.
     return static_cast<QObject*>(m_widget.data())->event(m_currentEvent);
@@ -35,18 +36,21 @@ bool WindowBinding::ForwardCurrentEvent()
 
 bool WindowBinding::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_widget.data())
+    if (watched != m_widget.data()) {
         return false;
+}
     const std::optional<MSG> msg = TranslateEvent(*m_widget, *event);
-    if (!msg)
+    if (!msg) {
         return false;
+}
     QEvent* const outer = m_currentEvent;
     m_currentEvent = event;
     const QPointer<WindowBinding> alive(this);
     m_window.Deliver(*msg, true);
     // A handler may have unbound its window, which deletes this binding.
-    if (alive)
+    if (alive) {
         m_currentEvent = outer;
+}
     // A window's messages are its own: Qt must not pass an unaccepted mouse
     // event on to the parent widget.
     event->accept();

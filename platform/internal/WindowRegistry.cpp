@@ -24,8 +24,9 @@ void WindowRegistry::Remove(HWND widget)
 
 CWnd* WindowRegistry::Find(HWND widget)
 {
-    if (widget == nullptr)
+    if (widget == nullptr) {
         return nullptr;
+}
     const auto found = Windows().find(widget);
     return found == Windows().end() ? nullptr : found->second;
 }

@@ -32,8 +32,9 @@ void AccessibilityStatus::JoinBusAtStart()
 AccessibilityStatus::AccessibilityStatus()
 {
     QDBusConnection session = QDBusConnection::sessionBus();
-    if (!session.isConnected())
+    if (!session.isConnected()) {
         return;
+}
     QAccessible::installActivationObserver(this);
     m_reread.setSingleShot(true);
     connect(&m_reread, &QTimer::timeout, this, &AccessibilityStatus::ReadStatus);
@@ -74,14 +75,17 @@ void AccessibilityStatus::ReadStatus()
 // once it has finished joining.
 void AccessibilityStatus::accessibilityActiveChanged(bool active)
 {
-    if (active != m_enabled)
+    if (active != m_enabled) {
         QMetaObject::invokeMethod(this, &AccessibilityStatus::Apply, Qt::QueuedConnection);
+}
 }
 
 void AccessibilityStatus::Apply()
 {
-    if (QAccessible::isActive() == m_enabled)
+    if (QAccessible::isActive() == m_enabled) {
         return;
-    if (QObject* bridge = ToolkitBridge())
+}
+    if (QObject* bridge = ToolkitBridge()) {
         QMetaObject::invokeMethod(bridge, "enabledChanged", Q_ARG(bool, m_enabled));
+}
 }

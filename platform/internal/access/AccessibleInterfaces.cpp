@@ -14,21 +14,28 @@ namespace {
 // first, until one answer is not null. The toolkit owns what is returned.
 QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
 {
-    if (object == nullptr || !object->isWidgetType())
+    if (object == nullptr || !object->isWidgetType()) {
         return nullptr;
+}
     auto& widget = static_cast<QWidget&>(*object);
-    if (className == u"QLineEdit")
+    if (className == u"QLineEdit") {
         return new FieldAccessible(static_cast<QLineEdit&>(widget));
-    if (className == u"QRadioButton")
+}
+    if (className == u"QRadioButton") {
         return new RadioAccessible(static_cast<QRadioButton&>(widget));
-    if (className != u"QWidget")
+}
+    if (className != u"QWidget") {
         return nullptr;
-    if (dynamic_cast<Announcer*>(&widget) != nullptr)
+}
+    if (dynamic_cast<Announcer*>(&widget) != nullptr) {
         return new QAccessibleWidget(&widget, QAccessible::StatusBar);
-    if (Announcer::OfMessage(widget) != nullptr)
+}
+    if (Announcer::OfMessage(widget) != nullptr) {
         return new QAccessibleWidget(&widget, QAccessible::Notification);
-    if (widget.isWindow() && widget.windowType() == Qt::Dialog)
+}
+    if (widget.isWindow() && widget.windowType() == Qt::Dialog) {
         return new QAccessibleWidget(&widget, QAccessible::Dialog);
+}
     return nullptr;
 }
 

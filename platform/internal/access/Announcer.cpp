@@ -12,8 +12,9 @@ Announcer::Announcer(QWidget& window) : QWidget(&window, Qt::Tool), m_message(th
 Announcer* Announcer::Of(const QWidget& window)
 {
     for (QObject* child : window.children()) {
-        if (auto* announcer = dynamic_cast<Announcer*>(child))
+        if (auto* announcer = dynamic_cast<Announcer*>(child)) {
             return announcer;
+}
     }
     return nullptr;
 }
@@ -26,8 +27,9 @@ Announcer* Announcer::OfMessage(const QWidget& message)
 
 void Announcer::Announce(const QString& news)
 {
-    if (m_pending.isEmpty())
+    if (m_pending.isEmpty()) {
         QTimer::singleShot(0, this, &Announcer::Speak);
+}
     m_pending.append(news);
 }
 
@@ -43,7 +45,8 @@ void AnnounceNewText(const QWidget& control, const QString& text)
 {
     const QWidget& window = *control.window();
     Announcer* announcer = Announcer::Of(window);
-    if (announcer == nullptr || !window.isVisible())
+    if (announcer == nullptr || !window.isVisible()) {
         return;
+}
     announcer->Announce(QStringList{control.accessibleName(), text}.join(u' ').trimmed());
 }

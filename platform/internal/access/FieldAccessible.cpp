@@ -27,10 +27,12 @@ int FieldAccessible::Clamp(int offset) const
 
 void* FieldAccessible::interface_cast(QAccessible::InterfaceType type)
 {
-    if (type == QAccessible::TextInterface)
+    if (type == QAccessible::TextInterface) {
         return static_cast<QAccessibleTextInterface*>(this);
-    if (type == QAccessible::EditableTextInterface)
+}
+    if (type == QAccessible::EditableTextInterface) {
         return static_cast<QAccessibleEditableTextInterface*>(this);
+}
     return QAccessibleWidget::interface_cast(type);
 }
 
@@ -55,16 +57,18 @@ void FieldAccessible::setText(QAccessible::Text type, const QString& text)
         QAccessibleWidget::setText(type, text);
         return;
     }
-    if (!Field().isReadOnly())
+    if (!Field().isReadOnly()) {
         Field().setText(text);
+}
 }
 
 void FieldAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
 {
     *startOffset = 0;
     *endOffset = 0;
-    if (selectionIndex != 0 || !Field().hasSelectedText())
+    if (selectionIndex != 0 || !Field().hasSelectedText()) {
         return;
+}
     *startOffset = static_cast<int>(Field().selectionStart());
     *endOffset = static_cast<int>(Field().selectionEnd());
 }
@@ -81,14 +85,16 @@ void FieldAccessible::addSelection(int startOffset, int endOffset)
 
 void FieldAccessible::removeSelection(int selectionIndex)
 {
-    if (selectionIndex == 0)
+    if (selectionIndex == 0) {
         Field().deselect();
+}
 }
 
 void FieldAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
-    if (selectionIndex != 0)
+    if (selectionIndex != 0) {
         return;
+}
     const int start = Clamp(startOffset);
     Field().setSelection(start, Clamp(endOffset) - start);
 }
@@ -148,8 +154,9 @@ int FieldAccessible::characterCount() const
 QRect FieldAccessible::characterRect(int offset) const
 {
     const QString shown = Shown();
-    if (offset < 0 || offset >= shown.size())
+    if (offset < 0 || offset >= shown.size()) {
         return QRect();
+}
     const QRectF cursor = Field().inputMethodQuery(Qt::ImCursorRectangle).toRectF();
     const QFontMetricsF metrics(Field().font());
     const qreal left = cursor.center().x() + metrics.horizontalAdvance(shown.left(offset)) -
@@ -191,8 +198,9 @@ void FieldAccessible::insertText(int offset, const QString& text)
 
 void FieldAccessible::replaceText(int startOffset, int endOffset, const QString& text)
 {
-    if (Field().isReadOnly())
+    if (Field().isReadOnly()) {
         return;
+}
     const int start = Clamp(startOffset);
     const int end = std::max(Clamp(endOffset), start);
     Field().setText(Field().text().replace(start, end - start, text));

@@ -8,12 +8,14 @@ namespace {
 // The group box among the button's siblings whose frame holds the button.
 QGroupBox* FramingGroupBox(const QWidget& button)
 {
-    if (button.parentWidget() == nullptr)
+    if (button.parentWidget() == nullptr) {
         return nullptr;
+}
     for (QObject* sibling : button.parentWidget()->children()) {
         auto* box = qobject_cast<QGroupBox*>(sibling);
-        if (box != nullptr && box->geometry().contains(button.geometry()))
+        if (box != nullptr && box->geometry().contains(button.geometry())) {
             return box;
+}
     }
     return nullptr;
 }
@@ -38,24 +40,27 @@ QAccessible::State RadioAccessible::state() const
 
 QString RadioAccessible::text(QAccessible::Text type) const
 {
-    if (type == QAccessible::Name && Button().accessibleName().isEmpty())
+    if (type == QAccessible::Name && Button().accessibleName().isEmpty()) {
         return QString(Button().text()).remove(u'&');
+}
     return QAccessibleWidget::text(type);
 }
 
 QStringList RadioAccessible::actionNames() const
 {
     QStringList names = QAccessibleWidget::actionNames();
-    if (Button().isEnabled())
+    if (Button().isEnabled()) {
         names.prepend(toggleAction());
+}
     return names;
 }
 
 void RadioAccessible::doAction(const QString& actionName)
 {
     if (actionName == toggleAction() || actionName == pressAction()) {
-        if (Button().isEnabled())
+        if (Button().isEnabled()) {
             Button().click();
+}
         return;
     }
     QAccessibleWidget::doAction(actionName);
@@ -66,8 +71,9 @@ QList<QPair<QAccessibleInterface*, QAccessible::Relation>> RadioAccessible::rela
 {
     auto found = QAccessibleWidget::relations(match);
     if (match & QAccessible::Label) {
-        if (QGroupBox* box = FramingGroupBox(Button()))
+        if (QGroupBox* box = FramingGroupBox(Button())) {
             found.append({QAccessible::queryAccessibleInterface(box), QAccessible::Label});
+}
     }
     return found;
 }

@@ -13,8 +13,9 @@ using Bounds = std::vector<int>;
 
 void Add(Bounds& bounds, qsizetype position)
 {
-    if (position > bounds.back())
+    if (position > bounds.back()) {
         bounds.push_back(static_cast<int>(position));
+}
 }
 
 // Each step of the finder moves forward until it reports no further boundary.
@@ -26,8 +27,9 @@ void AddFinderBounds(Bounds& bounds, const QString& text, QTextBoundaryFinder::B
         // a boundary inside such a run ("((") starts no piece.
         constexpr QTextBoundaryFinder::BoundaryReasons kWordEdges =
             QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem;
-        if (type != QTextBoundaryFinder::Word || (finder.boundaryReasons() & kWordEdges))
+        if (type != QTextBoundaryFinder::Word || (finder.boundaryReasons() & kWordEdges)) {
             Add(bounds, position);
+}
     }
 }
 
@@ -46,8 +48,9 @@ Bounds ItemBounds(const QString& text, QAccessible::TextBoundaryType kind)
         break;
     case QAccessible::ParagraphBoundary:
     case QAccessible::LineBoundary:
-        for (qsizetype position = text.indexOf(u'\n'); position != -1; position = text.indexOf(u'\n', position + 1))
+        for (qsizetype position = text.indexOf(u'\n'); position != -1; position = text.indexOf(u'\n', position + 1)) {
             Add(bounds, position + 1);
+}
         break;
     case QAccessible::NoBoundary:
         break;
@@ -61,8 +64,9 @@ Bounds ItemBounds(const QString& text, QAccessible::TextBoundaryType kind)
 int ItemIndex(const Bounds& bounds, int offset, bool endInLastItem)
 {
     const int items = static_cast<int>(bounds.size()) - 1;
-    if (offset == bounds.back() && endInLastItem && items > 0)
+    if (offset == bounds.back() && endInLastItem && items > 0) {
         return items - 1;
+}
     return static_cast<int>(std::upper_bound(bounds.begin(), bounds.end(), offset) - bounds.begin()) - 1;
 }
 
@@ -71,10 +75,12 @@ int ItemIndex(const Bounds& bounds, int offset, bool endInLastItem)
 TextItem FindTextItem(const QString& text, int offset, QAccessible::TextBoundaryType kind, TextItemPlace place)
 {
     const int length = static_cast<int>(text.size());
-    if (offset == -1)
+    if (offset == -1) {
         offset = length;
-    if (offset < 0 || offset > length)
+}
+    if (offset < 0 || offset > length) {
         return {};
+}
     const Bounds bounds = ItemBounds(text, kind);
     const int items = static_cast<int>(bounds.size()) - 1;
     const bool endInLastItem = kind != QAccessible::CharBoundary && !text.endsWith(u'\n');

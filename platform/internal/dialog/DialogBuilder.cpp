@@ -106,34 +106,39 @@ QWidget* CreateControl(QWidget& dialog, const DialogControlTemplate& item)
 void ApplyAccessibility(QWidget& control, const DialogTemplate& dialogTemplate, std::size_t index)
 {
     const DialogControlTemplate& item = dialogTemplate.controls[index];
-    if (item.description != nullptr)
+    if (item.description != nullptr) {
         control.setAccessibleDescription(QString::fromUtf8(item.description));
+}
     if (item.name != nullptr) {
         control.setAccessibleName(QString::fromUtf8(item.name));
         return;
     }
     const DialogControlTemplate* label = index > 0 ? &dialogTemplate.controls[index - 1] : nullptr;
     if (item.controlClass == DialogControlClass::Edit && label != nullptr &&
-        label->controlClass == DialogControlClass::Static)
+        label->controlClass == DialogControlClass::Static) {
         control.setAccessibleName(QString::fromUtf8(label->caption));
-    else
+    } else {
         control.setAccessibleName(QString::fromUtf8(item.caption));
+}
 }
 
 void ApplyStyle(QWidget& control, DWORD style)
 {
-    if (control.focusPolicy() != Qt::NoFocus)
+    if (control.focusPolicy() != Qt::NoFocus) {
         control.setFocusPolicy((style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+}
     control.setEnabled((style & WS_DISABLED) == 0);
-    if ((style & WS_VISIBLE) == 0)
+    if ((style & WS_VISIBLE) == 0) {
         control.hide();
+}
 }
 
 void ApplyDialogColors(QWidget& window)
 {
     const std::optional<DialogColors> colors = ApplicationDialogColors();
-    if (!colors)
+    if (!colors) {
         return;
+}
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, ToQColor(colors->background));
     palette.setColor(QPalette::WindowText, ToQColor(colors->text));
@@ -142,8 +147,9 @@ void ApplyDialogColors(QWidget& window)
 
 Qt::WindowFlags WindowFlagsOf(DWORD style)
 {
-    if ((style & WS_CAPTION) == WS_CAPTION)
+    if ((style & WS_CAPTION) == WS_CAPTION) {
         return Qt::Dialog;
+}
     return Qt::Dialog | Qt::FramelessWindowHint;
 }
 
@@ -187,8 +193,9 @@ DialogWindow BuildDialogWindow(const DialogTemplate& dialogTemplate)
         dialog.controls.push_back(control);
     }
     // Each lowered control goes beneath those before it: the first ends on top.
-    for (QWidget* control : dialog.controls)
+    for (QWidget* control : dialog.controls) {
         control->lower();
+}
     // Not a control: it tells screen readers what the program writes into fields.
     new Announcer(window);
     return dialog;

@@ -22,13 +22,16 @@ DialogManager::~DialogManager()
 
 bool DialogManager::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_dialog || !watched->isWidgetType())
+    if (!m_dialog || !watched->isWidgetType()) {
         return false;
+}
     auto& widget = static_cast<QWidget&>(*watched);
-    if (widget.window() != m_dialog.data())
+    if (widget.window() != m_dialog.data()) {
         return false;
-    if (event->type() == QEvent::KeyPress)
+}
+    if (event->type() == QEvent::KeyPress) {
         return HandleKey(widget, static_cast<const QKeyEvent&>(*event));
+}
     if (event->type() == QEvent::Close && &widget == m_dialog.data()) {
         event->ignore();
         SendCommand(IDCANCEL);
@@ -48,8 +51,9 @@ bool DialogManager::HandleKey(QWidget& target, const QKeyEvent& event)
         SendCommand(IDCANCEL);
         return true;
     case Qt::Key_F1:
-        if (CWinApp* application = AfxGetApp(); application != nullptr && application->m_pMainWnd != nullptr)
+        if (CWinApp* application = AfxGetApp(); application != nullptr && application->m_pMainWnd != nullptr) {
             application->m_pMainWnd->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, BN_CLICKED));
+}
         return true;
     default:
         return m_radioGroups.HandleKey(target, event);

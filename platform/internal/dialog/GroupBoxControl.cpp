@@ -23,8 +23,9 @@ void GroupBoxControl::paintEvent(QPaintEvent*)
     // A line a shade darker than the background, as a quiet divider.
     painter.setPen(palette().color(QPalette::Window).darker(110));
     painter.drawRect(rect().adjusted(0, metrics.height() / 2, -1, -1));
-    if (title().isEmpty())
+    if (title().isEmpty()) {
         return;
+}
     const QRect titleRect(kTitleLeft, 0, metrics.horizontalAdvance(title()), metrics.height());
     painter.fillRect(titleRect.adjusted(-kTitleGap, 0, kTitleGap, 0), palette().window());
     painter.setPen(palette().color(QPalette::WindowText));
