@@ -7,8 +7,7 @@
 #include <cassert>
 #include <utility>
 
-CalcEngine::CalcEngine(CalcState& state, double& result, int& angleMode, int& inv,
-                       std::function<void()> refresh)
+CalcEngine::CalcEngine(CalcState& state, double& result, int& angleMode, int& inv, std::function<void()> refresh)
     : m_state(state)
     , m_entry(state)
     , m_dResult(result)
@@ -65,11 +64,10 @@ void CalcEngine::Calculate(int controlId)
         return;
     }
     if (BinaryOperation::IsBinaryOperator(controlId)) {
-        m_state.accumulator =
-            BinaryOperation::ApplyAndClearInv(controlId, m_state.accumulator, m_state.operand2, m_nInv);
+        m_state.accumulator = BinaryOperation::ApplyAndClearInv(controlId, m_state.accumulator, m_state.operand2,
+                                                                m_nInv);
     } else if (UnaryFunction::IsUnaryKey(controlId)) {
-        m_state.accumulator =
-            UnaryFunction::ApplyAndClearInv(controlId, m_state.accumulator, m_nAngleMode, m_nInv);
+        m_state.accumulator = UnaryFunction::ApplyAndClearInv(controlId, m_state.accumulator, m_nAngleMode, m_nInv);
     }
     m_dResult = m_state.accumulator;
 }
@@ -193,8 +191,7 @@ void CalcEngine::HandleInOperandsHeld(int controlId)
             m_state.pendingOperator = controlId;
             SetFlags(1, 0, 1);
         } else {
-            m_state.operand2 =
-                UnaryFunction::ApplyAndClearInv(controlId, m_state.operand2, m_nAngleMode, m_nInv);
+            m_state.operand2 = UnaryFunction::ApplyAndClearInv(controlId, m_state.operand2, m_nAngleMode, m_nInv);
             m_dResult = m_state.operand2;
             SetFlags(1, 0, 1);
         }

@@ -12,8 +12,7 @@
 // arrives is what the key takes.
 class CalcEngine {
 public:
-    CalcEngine(CalcState& state, double& result, int& angleMode, int& inv,
-               std::function<void()> refresh);
+    CalcEngine(CalcState& state, double& result, int& angleMode, int& inv, std::function<void()> refresh);
 
     // A digit key, 0 to 9.
     void OnDigit(int digit);

@@ -13,10 +13,10 @@ enum class KeypadState : int {
 // The keypad engine's record, owned by the dialog. The engine reads and writes it; nothing
 // else does. Flags are 0 or 1.
 struct CalcState {
-    double accumulator = 0.0;  // the first operand and the running result
-    double operand2 = 0.0;     // the second operand of the pending operation
-    double entry = 0.0;        // the number being typed; 0 whenever state is Result or OperandsHeld
-    int pointPressed = 0;      // digits now go after the decimal point
+    double accumulator = 0.0; // the first operand and the running result
+    double operand2 = 0.0;    // the second operand of the pending operation
+    double entry = 0.0;       // the number being typed; 0 whenever state is Result or OperandsHeld
+    int pointPressed = 0;     // digits now go after the decimal point
     KeypadState state = KeypadState::Entering;
     int operatorPending = 0;
     int haveOperand = 0;

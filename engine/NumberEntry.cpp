@@ -22,8 +22,8 @@ double WithoutLastDigit(double value, int fractionDigits)
         return value;
     }
     std::string text(kIntegerTextRoom + static_cast<std::size_t>(fractionDigits), '\0');
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), value,
-                                       std::chars_format::fixed, fractionDigits);
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed,
+                                       fractionDigits);
     if (written.ec != std::errc()) {
         return value;
     }

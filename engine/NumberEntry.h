@@ -6,7 +6,10 @@
 // decide when a number begins or ends, and it never touches the shown value: the engine does.
 class NumberEntry {
 public:
-    explicit NumberEntry(CalcState& state) : m_state(state) {}
+    explicit NumberEntry(CalcState& state)
+        : m_state(state)
+    {
+    }
 
     // Appends a digit 0 to 9 to entry, before or after the point.
     void AddDigit(int digit);

@@ -73,7 +73,7 @@ inline bool CExprEvaluator::Shift(ParseState& parse, int state)
 {
     if (!Push(parse, ExprEntry{static_cast<std::uint16_t>(state), m_cur.keyword, m_cur.value})) {
         return false;
-}
+    }
     Scan(parse);
     return true;
 }
@@ -95,7 +95,7 @@ inline void CExprEvaluator::Reduce(ParseState& parse, int rule)
     const ExprResult result = RuleValue(rule, popped);
     if (!result.ok) {
         m_bMathError = true;
-}
+    }
     // A reduction pops at least as many entries as it pushes: the stack has room.
     const auto state = static_cast<std::uint16_t>(GotoState(rule, *parse.top, parse.token));
     PushWithinRoom(parse, ExprEntry{state, m_cur.keyword, result.value});
@@ -121,21 +121,21 @@ void CExprEvaluator::Evaluate()
         if (action.kind == ExprActionKind::Shift) {
             if (!Shift(parse, action.argument)) {
                 break;
-}
+            }
         } else if (action.kind == ExprActionKind::Reduce) {
             Reduce(parse, action.argument);
         } else if (action.kind == ExprActionKind::ShiftAndRename) {
             const std::size_t below = parse.state;
             if (!Shift(parse, action.argument)) {
                 break;
-}
+            }
             SettleRenamings(parse, below);
         } else {
             if (action.kind == ExprActionKind::Error) {
                 m_nError = action.argument;
             } else if (action.kind == ExprActionKind::StopOnBang) {
                 m_bMathError = true;
-}
+            }
             break;
         }
     }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/core/CString.h"
 #include "expr/ExprEntry.h"
 #include "expr/ExprName.h"
 #include "expr/ExprText.h"
 #include "expr/ExprToken.h"
 #include "expr/ExprVariableList.h"
+#include "platform/core/CString.h"
 
 #include <array>
 #include <cstddef>
@@ -46,10 +46,10 @@ private:
     // steps take it by reference: inlined into Evaluate's loop, it stays in
     // registers.
     struct ParseState {
-        ExprEntry* top;  // the top entry of m_stack
-        std::size_t state; // the top entry's state, widened once rather than at every look-up
-        std::size_t pos; // the scan position, as m_nPos is to the scanner
-        ExprToken token; // the lookahead
+        ExprEntry* top;            // the top entry of m_stack
+        std::size_t state;         // the top entry's state, widened once rather than at every look-up
+        std::size_t pos;           // the scan position, as m_nPos is to the scanner
+        ExprToken token;           // the lookahead
         const ExprAction* actions; // the lookahead's column of the action table
     };
 
@@ -81,7 +81,7 @@ private:
     static int GotoState(int rule, const ExprEntry& below, int token);
 
     ExprText m_strExpr; // as given: the scanner reads letters without regard to case
-    ExprEntry m_cur{}; // the scanned value or keyword, then each reduction's result
+    ExprEntry m_cur{};  // the scanned value or keyword, then each reduction's result
     bool m_bMathError = false;
     std::array<ExprEntry, kStackSize> m_stack; // slots above the top are unset
     ExprVariableList m_varList;

@@ -24,10 +24,10 @@ ExprToken CExprEvaluator::ScanToken()
     // Only spaces are blanks: a tab is an unknown character.
     while (m_strExpr[m_nPos] == ' ') {
         ++m_nPos;
-}
+    }
     if (m_nPos == m_strExpr.size()) {
         return TOKEN_END;
-}
+    }
     const ExprCharacter c = ClassifyCharacter(m_strExpr[m_nPos]);
     switch (c.kind) {
     case ExprCharacterKind::Token:
@@ -63,15 +63,15 @@ ExprToken CExprEvaluator::ScanNumber()
     // "." alone, as in "1+.", is no number.
     if (!hasDigit) {
         return TOKEN_UNKNOWN;
-}
+    }
     if (ToUpper(m_strExpr[end]) == u'E') {
         ++end;
         if (m_strExpr[end] == '+' || m_strExpr[end] == '-') {
             ++end;
-}
+        }
         for (int digits = 0; digits < kExponentDigits && IsDigit(m_strExpr[end]); ++digits) {
             ++end;
-}
+        }
     }
     m_cur.value = StringToDouble(m_strExpr.View().substr(m_nPos, end - m_nPos));
     m_nPos = end;
@@ -85,7 +85,7 @@ inline bool CExprEvaluator::MatchKeyword(const ExprName& name)
     const int keyword = KeywordNamed(name);
     if (keyword < 0) {
         return false;
-}
+    }
     m_cur.keyword = static_cast<std::int16_t>(keyword);
     m_nPos += name.length;
     return true;
@@ -97,7 +97,7 @@ inline bool CExprEvaluator::ScanVariable(const ExprName& name)
     double value = 0.0;
     if (!LookupVariable(name, value)) {
         return false;
-}
+    }
     m_cur.value = value;
     return true;
 }
@@ -109,7 +109,7 @@ inline bool CExprEvaluator::LookupVariable(const ExprName& name, double& value) 
     const ExprVariable* variable = m_varList.Find(name);
     if (variable == nullptr) {
         return false;
-}
+    }
     value = variable->value;
     return true;
 }
@@ -123,11 +123,11 @@ ExprToken CExprEvaluator::ScanName()
     for (char16_t c = NameCharacter(static_cast<unsigned char>(*end)); c != 0;
          c = NameCharacter(static_cast<unsigned char>(*++end))) {
         key = AppendToNameKey(key, c);
-}
+    }
     const auto length = static_cast<std::size_t>(end - start);
     const ExprName name{length, key, std::string_view(start, length)};
     if (MatchKeyword(name)) {
         return m_cur.keyword == kExprModKeyword ? TOKEN_MOD : TOKEN_FUNCTION;
-}
+    }
     return ScanVariable(name) ? TOKEN_NUMBER : TOKEN_UNKNOWN;
 }

@@ -11,9 +11,9 @@
 // character is unknown. The tables cover every byte, so that the scanner's
 // 8-bit characters need no range check.
 enum class ExprCharacterKind : std::uint8_t {
-    Other,   // starts no token: an unknown character
-    Blank,   // the space; a tab is Other
-    Token,   // a token of its own: an operator, a parenthesis or "!"
+    Other, // starts no token: an unknown character
+    Blank, // the space; a tab is Other
+    Token, // a token of its own: an operator, a parenthesis or "!"
     Digit,
     Point,
     Letter,
@@ -43,10 +43,10 @@ constexpr std::array<ExprCharacter, 256> BuildTable()
     }};
     for (const auto& [c, token] : tokens) {
         table[c] = {ExprCharacterKind::Token, static_cast<std::uint8_t>(token)};
-}
+    }
     for (char16_t c = u'0'; c <= u'9'; ++c) {
         table[c].kind = ExprCharacterKind::Digit;
-}
+    }
     table[u'.'].kind = ExprCharacterKind::Point;
     for (char16_t c = u'A'; c <= u'Z'; ++c) {
         table[c].kind = ExprCharacterKind::Letter;
@@ -63,7 +63,7 @@ constexpr std::array<unsigned char, 256> BuildNameTable()
     std::array<unsigned char, 256> table{};
     for (unsigned char c = '0'; c <= '9'; ++c) {
         table[c] = c;
-}
+    }
     for (unsigned char c = 'A'; c <= 'Z'; ++c) {
         table[c] = c;
         table[c + ('a' - 'A')] = c;

@@ -37,18 +37,18 @@ consteval int Keyword(std::u16string_view name)
     for (std::size_t keyword = 0; keyword < kExprKeywords.size(); ++keyword) {
         if (kExprKeywords[keyword] == name) {
             return static_cast<int>(keyword);
-}
+        }
     }
     throw "not a keyword";
 }
 
 // f(x) when the guard holds.
-template<typename Function>
+template <typename Function>
 ExprResult Guarded(bool guard, double x, Function f)
 {
     if (!guard) {
         return kExprFailure;
-}
+    }
     return {f(x)};
 }
 
@@ -78,7 +78,8 @@ ExprResult ApplyFunction(int function, double x)
     case Keyword(u"SQR"):
         return Guarded(SqrRange(x), x, [](double y) { return std::sqrt(y); });
     case Keyword(u"TRUNC"):
-        return Guarded(WholeNumberRange(x), x, [](double y) { return static_cast<double>(static_cast<std::int32_t>(y)); });
+        return Guarded(WholeNumberRange(x), x,
+                       [](double y) { return static_cast<double>(static_cast<std::int32_t>(y)); });
     case Keyword(u"NOT"):
         return {NearZero(x) ? 1.0 : 0.0};
     case Keyword(u"BOOL"):
@@ -106,6 +107,6 @@ std::optional<std::int32_t> RoundToInt(double x)
     constexpr double largest = std::numeric_limits<std::int32_t>::max();
     if (!(smallest <= nearest && nearest <= largest)) {
         return std::nullopt;
-}
+    }
     return static_cast<std::int32_t>(nearest);
 }

@@ -11,8 +11,8 @@
 // the order it tries them, then MOD. A name equals at most one of them, so
 // trying them in this order comes down to finding the one it equals.
 inline constexpr std::array<std::u16string_view, 14> kExprKeywords = {
-    u"ABS", u"ATAN", u"COS", u"EXP", u"LN", u"ROUND", u"SIN", u"SQRT", u"SQR", u"TRUNC", u"NOT", u"BOOL", u"SGN",
-    u"MOD",
+    u"ABS",  u"ATAN", u"COS",   u"EXP", u"LN",   u"ROUND", u"SIN",
+    u"SQRT", u"SQR",  u"TRUNC", u"NOT", u"BOOL", u"SGN",   u"MOD",
 };
 inline constexpr int kExprModKeyword = 13;
 
@@ -45,7 +45,7 @@ constexpr std::array<Slot, kSlotCount> BuildSlots()
         std::size_t slot = HomeSlot(key);
         while (slots[slot].key != 0) {
             slot = NextSlot(slot);
-}
+        }
         slots[slot] = {key, static_cast<std::int8_t>(keyword)};
     }
     return slots;
@@ -64,10 +64,10 @@ constexpr int KeywordNamed(const ExprName& name)
          slot = expr_keywords::NextSlot(slot)) {
         if (expr_keywords::kSlots[slot].key == name.key) {
             return expr_keywords::kSlots[slot].keyword;
-}
+        }
     }
     return -1;
 }
 
-static_assert(KeywordNamed(MakeName("sqrt")) == 7 && KeywordNamed(MakeName("Sqr")) == 8 &&
-              KeywordNamed(MakeName("MOD")) == kExprModKeyword && KeywordNamed(MakeName("SINH")) == -1);
+static_assert(KeywordNamed(MakeName("sqrt")) == 7 && KeywordNamed(MakeName("Sqr")) == 8
+              && KeywordNamed(MakeName("MOD")) == kExprModKeyword && KeywordNamed(MakeName("SINH")) == -1);

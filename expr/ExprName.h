@@ -30,7 +30,7 @@ constexpr std::uint64_t NameKey(std::u16string_view text)
     std::uint64_t key = 0;
     for (const char16_t c : text) {
         key = AppendToNameKey(key, NameCharacter(c));
-}
+    }
     return key;
 }
 
@@ -39,7 +39,7 @@ constexpr std::uint64_t NameKey(std::string_view text)
     std::uint64_t key = 0;
     for (const char c : text) {
         key = AppendToNameKey(key, NameCharacter(static_cast<unsigned char>(c)));
-}
+    }
     return key;
 }
 

@@ -29,11 +29,11 @@
 //   16 Primary = function "(" Expr ")"        4
 
 enum class ExprActionKind : std::uint8_t {
-    Shift,      // push the lookahead in state `argument` and scan the next token
-    Reduce,     // reduce by rule `argument`; the lookahead stays
-    Accept,     // the whole text is one Expr
-    Error,      // stop with error code `argument`
-    StopOnBang, // "!" where an operand belongs: a mathematical failure that ends parsing
+    Shift,          // push the lookahead in state `argument` and scan the next token
+    Reduce,         // reduce by rule `argument`; the lookahead stays
+    Accept,         // the whole text is one Expr
+    Error,          // stop with error code `argument`
+    StopOnBang,     // "!" where an operand belongs: a mathematical failure that ends parsing
     ShiftAndRename, // only in kExprActionsByToken: a shift, and the renamings its new lookahead calls for
 };
 
@@ -110,7 +110,7 @@ constexpr ExprActionTable BuildActionTable()
         row[TOKEN_TIMES] = ShiftTo(14);
         row[TOKEN_DIVIDE] = ShiftTo(15);
     }
-    Row(table, 3, ReduceBy(6))[TOKEN_MOD] = ShiftTo(40); // Factor
+    Row(table, 3, ReduceBy(6))[TOKEN_MOD] = ShiftTo(40);   // Factor
     Row(table, 4, ReduceBy(8))[TOKEN_POWER] = ShiftTo(16); // Signed
     {
         // A unary minus applies to a number, a variable or a function call only: -(2) and --3 fail.
@@ -118,11 +118,11 @@ constexpr ExprActionTable BuildActionTable()
         row[TOKEN_NUMBER] = ShiftTo(10);
         row[TOKEN_FUNCTION] = ShiftTo(11);
     }
-    Row(table, 6, ReduceBy(10)); // Atom
-    Row(table, 8, ReduceBy(12)); // Primary
-    Row(table, 10, ReduceBy(15)); // number
+    Row(table, 6, ReduceBy(10));                             // Atom
+    Row(table, 8, ReduceBy(12));                             // Primary
+    Row(table, 10, ReduceBy(15));                            // number
     Row(table, 11, FailWith(5))[TOKEN_LPAREN] = ShiftTo(20); // function name: "(" expected
-    Row(table, 17, ReduceBy(9)); // "-" Atom
+    Row(table, 17, ReduceBy(9));                             // "-" Atom
     for (const auto [state, closed] : {std::array{19, 27}, std::array{28, 29}}) {
         auto& row = Row(table, state, FailWith(6)); // "(" Expr: operator or ")" expected
         row[TOKEN_PLUS] = ShiftTo(12);
@@ -134,11 +134,11 @@ constexpr ExprActionTable BuildActionTable()
         row[TOKEN_TIMES] = ShiftTo(14);
         row[TOKEN_DIVIDE] = ShiftTo(15);
     }
-    Row(table, 23, ReduceBy(4)); // Term "*" Factor
-    Row(table, 24, ReduceBy(5)); // Term "/" Factor
-    Row(table, 25, ReduceBy(7)); // Signed "^" Factor
-    Row(table, 27, ReduceBy(14)); // "(" Expr ")"
-    Row(table, 29, ReduceBy(16)); // function "(" Expr ")"
+    Row(table, 23, ReduceBy(4));   // Term "*" Factor
+    Row(table, 24, ReduceBy(5));   // Term "/" Factor
+    Row(table, 25, ReduceBy(7));   // Signed "^" Factor
+    Row(table, 27, ReduceBy(14));  // "(" Expr ")"
+    Row(table, 29, ReduceBy(16));  // function "(" Expr ")"
     Row(table, 80, ReduceBy(100)); // Factor "MOD" Factor
     return table;
 }
@@ -216,17 +216,17 @@ constexpr bool TablesAreClosed()
         for (const ExprAction& action : row) {
             if (action.kind == ExprActionKind::Shift && !HasRow(action.argument)) {
                 return false;
-}
+            }
             if (action.kind == ExprActionKind::Reduce && kExprProductions[action.argument].length == 0) {
                 return false;
-}
+            }
         }
     }
     for (const auto& targets : kExprGotos) {
         for (const std::uint8_t state : targets) {
             if (!HasRow(state)) {
                 return false;
-}
+            }
         }
     }
     return HasRow(0);
@@ -273,7 +273,7 @@ constexpr int CountRenamingStates()
     int count = 0;
     for (const std::int8_t index : kRenamingIndex) {
         count += index >= 0 ? 1 : 0;
-}
+    }
     return count;
 }
 
@@ -298,10 +298,10 @@ constexpr ExprRenamingTable BuildRenamingTable()
         for (int state = 0; state < kExprStateCount; ++state) {
             if (kRenamingIndex[state] < 0) {
                 continue;
-}
+            }
             for (int token = 0; token < kExprTokenCount; ++token) {
                 table[below][kRenamingIndex[state]][token] = FollowRenamings(below, state, token);
-}
+            }
         }
     }
     return table;
@@ -340,7 +340,7 @@ constexpr ExprActionColumns BuildActionColumns()
             ExprAction action = kExprActions[state][token];
             if (action.kind == ExprActionKind::Shift && MayRename(action.argument)) {
                 action.kind = ExprActionKind::ShiftAndRename;
-}
+            }
             columns[token][state] = action;
         }
     }
@@ -366,7 +366,7 @@ constexpr ExprSettledGotoTable BuildSettledGotoTable()
         for (int below = 0; below < kExprStateCount; ++below) {
             for (int token = 0; token < kExprTokenCount; ++token) {
                 table[symbol][below][token] = FollowRenamings(below, kExprGotos[symbol][below], token);
-}
+            }
         }
     }
     return table;

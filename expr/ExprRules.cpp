@@ -18,7 +18,7 @@ ExprResult Quotient(double left, double right)
 {
     if (NearZeroDivisor(right)) {
         return kExprFailure;
-}
+    }
     return {left / right};
 }
 
@@ -28,11 +28,11 @@ ExprResult Power(double left, double right)
 {
     if (left < 0.0) {
         return kExprFailure;
-}
+    }
     const double exponent = right * std::log(left);
     if (!ExponentInRange(exponent)) {
         return kExprFailure;
-}
+    }
     return {std::exp(exponent)};
 }
 
@@ -42,13 +42,13 @@ ExprResult Remainder(double left, double right)
 {
     if (NearZeroDivisor(right)) {
         return kExprFailure;
-}
+    }
     const std::optional<std::int32_t> dividend = RoundToInt(left);
     const std::optional<std::int32_t> divisor = RoundToInt(right);
     // 5 MOD 0.3 rounds its divisor to 0.
     if (!dividend || !divisor || *divisor == 0) {
         return kExprFailure;
-}
+    }
     // The quotient of the smallest 32-bit number by -1 does not fit; the remainder is 0.
     return {*divisor == -1 ? 0.0 : static_cast<double>(*dividend % *divisor)};
 }

@@ -28,7 +28,7 @@ public:
         // Clamping rather than testing each character lets the loop work on many at once.
         for (std::size_t i = 0; i < text.size(); ++i) {
             copy[i] = static_cast<char>(std::min<char16_t>(text[i], static_cast<unsigned char>(kNonAscii)));
-}
+        }
         copy[text.size()] = '\0';
         m_text = std::string_view(copy, text.size());
     }

@@ -7,7 +7,7 @@
 const ExprVariable* ExprVariableList::FindLongName(std::string_view name) const
 {
     return FindFirst([this, name](const ExprVariable& variable) {
-        return variable.length == name.size() &&
-               std::ranges::equal(m_longNames[variable.longName], name, {}, ToUpper, ToUpper);
+        return variable.length == name.size()
+            && std::ranges::equal(m_longNames[variable.longName], name, {}, ToUpper, ToUpper);
     });
 }

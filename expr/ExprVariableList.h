@@ -34,27 +34,28 @@ public:
         // needs its characters compared, which is left out of line.
         if (name.length > kNameKeyLength) {
             return FindLongName(name.text);
-}
-        return FindFirst(
-            [&name](const ExprVariable& variable) { return variable.length == name.length && variable.key == name.key; });
+        }
+        return FindFirst([&name](const ExprVariable& variable) {
+            return variable.length == name.length && variable.key == name.key;
+        });
     }
 
 private:
     // Takes the name's characters alone, by value, so that the caller need not keep its name in memory.
     const ExprVariable* FindLongName(std::string_view name) const;
 
-    template<typename Predicate>
+    template <typename Predicate>
     const ExprVariable* FindFirst(Predicate matches) const
     {
         for (std::size_t i = 0; i < m_firstCount; ++i) {
             if (matches(m_first[i])) {
                 return &m_first[i];
-}
+            }
         }
         for (const ExprVariable& variable : m_further) {
             if (matches(variable)) {
                 return &variable;
-}
+            }
         }
         return nullptr;
     }

@@ -1,8 +1,8 @@
 #include "platform/CBitmap.h"
 
+#include "platform/Resources.h"
 #include "platform/internal/DibLoader.h"
 #include "platform/internal/DrawingObjectCount.h"
-#include "platform/Resources.h"
 
 #include <QImage>
 
@@ -36,12 +36,12 @@ BOOL CBitmap::LoadBitmap(LPCTSTR lpszResourceName)
     std::optional<QImage> image = LoadDib(FindResourceBytes(lpszResourceName, ResourceType::Bitmap));
     if (!image) {
         return FALSE;
-}
+    }
     m_handle = std::make_unique<Handle>();
     m_handle->image = std::move(*image);
     if (IS_INTRESOURCE(lpszResourceName)) {
         m_handle->denseResource = RESOURCE_ID(lpszResourceName);
-}
+    }
     return TRUE;
 }
 
@@ -54,7 +54,7 @@ BOOL CBitmap::DeleteObject()
 {
     if (!m_handle) {
         return FALSE;
-}
+    }
     m_handle.reset();
     return TRUE;
 }
@@ -63,7 +63,7 @@ int CBitmap::GetObject(BITMAP* pBitmap) const
 {
     if (!m_handle || pBitmap == nullptr) {
         return 0;
-}
+    }
     pBitmap->bmWidth = m_handle->image.width();
     pBitmap->bmHeight = m_handle->image.height();
     return static_cast<int>(sizeof(BITMAP));
@@ -83,7 +83,7 @@ QImage* CBitmap::DrawableImage()
 {
     if (!m_handle) {
         return nullptr;
-}
+    }
     m_handle->denseResource.reset();
     m_handle->dense = QImage();
     return &m_handle->image;
@@ -93,7 +93,7 @@ const QImage* CBitmap::DenseImage()
 {
     if (!m_handle) {
         return nullptr;
-}
+    }
     if (m_handle->denseResource) {
         m_handle->dense = LoadDenseFace(*m_handle->denseResource, m_handle->image.size());
         m_handle->denseResource.reset();

@@ -27,7 +27,7 @@ void CBitmapButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     CDC* target = lpDrawItemStruct != nullptr ? lpDrawItemStruct->pDC : nullptr;
     if (target == nullptr) {
         return;
-}
+    }
     const UINT state = lpDrawItemStruct->itemState;
     CBitmap* face = &m_bitmap;
     if ((state & ODS_DISABLED) && m_bitmapDisabled.GetSafeHandle() != nullptr) {
@@ -36,10 +36,10 @@ void CBitmapButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
         face = &m_bitmapSel;
     } else if ((state & ODS_FOCUS) && m_bitmapFocus.GetSafeHandle() != nullptr) {
         face = &m_bitmapFocus;
-}
+    }
     if (face->GetSafeHandle() == nullptr) {
         return;
-}
+    }
     CDC memoryDC;
     memoryDC.CreateCompatibleDC(target);
     CBitmap* previous = memoryDC.SelectObject(face);

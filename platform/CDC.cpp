@@ -59,7 +59,7 @@ BlitSource SourceFor(CBitmap& bitmap, const QPainter& target)
     const QImage* dense = ratio > 1 ? bitmap.DenseImage() : nullptr;
     if (dense == nullptr) {
         return {image, image->rect()};
-}
+    }
     const qreal devicePixelsPerDensePixel = ratio / 2;
     return {dense, image->rect(), 2, devicePixelsPerDensePixel != std::floor(devicePixelsPerDensePixel)};
 }
@@ -69,7 +69,7 @@ void FillTextBackground(QPainter& target, int bkMode, const QRect& area)
 {
     if (bkMode == OPAQUE) {
         target.fillRect(area, Qt::white);
-}
+    }
 }
 
 } // namespace
@@ -94,7 +94,7 @@ void CDC::Become(Kind kind, const QFont* initialFont)
     m_stockFont = std::make_unique<CFont>();
     if (initialFont != nullptr) {
         m_stockFont->SetStockFont(*initialFont);
-}
+    }
     m_stockBitmap = std::make_unique<CBitmap>();
     m_settings = Settings{};
     m_settings.font = m_stockFont.get();
@@ -106,7 +106,7 @@ void CDC::AttachOwnedPainter(std::unique_ptr<QPainter> painter, const QFont& fon
     DeleteDC();
     if (!painter || !painter->isActive()) {
         return;
-}
+    }
     m_ownedPainter = std::move(painter);
     m_painter = m_ownedPainter.get();
     Become(Kind::Painter, &font);
@@ -116,7 +116,7 @@ BOOL CDC::CreateCompatibleDC(CDC*)
 {
     if (m_kind != Kind::None) {
         return FALSE;
-}
+    }
     Become(Kind::Memory, nullptr);
     return TRUE;
 }
@@ -125,7 +125,7 @@ BOOL CDC::DeleteDC()
 {
     if (m_kind == Kind::None) {
         return FALSE;
-}
+    }
     m_ownedPainter.reset();
     m_painter = nullptr;
     m_saved.clear();
@@ -146,17 +146,17 @@ QPainter* CDC::Target()
 {
     if (m_kind == Kind::Painter) {
         return m_painter;
-}
+    }
     if (m_kind != Kind::Memory) {
         return nullptr;
-}
+    }
     // A memory context paints into its bitmap only when something draws into
     // it, so a context that is only read from costs no painter.
     if (!m_ownedPainter) {
         QImage* image = m_settings.bitmap->DrawableImage();
         if (image == nullptr) {
             return nullptr;
-}
+        }
         m_ownedPainter = std::make_unique<QPainter>(image);
     }
     return m_ownedPainter->isActive() ? m_ownedPainter.get() : nullptr;
@@ -171,10 +171,10 @@ void CDC::SelectBitmap(CBitmap* bitmap)
 {
     if (bitmap == m_settings.bitmap) {
         return;
-}
+    }
     if (m_kind == Kind::Memory) {
         m_ownedPainter.reset();
-}
+    }
     m_settings.bitmap = bitmap;
 }
 
@@ -183,7 +183,7 @@ CBitmap* CDC::SelectObject(CBitmap* pBitmap)
     // Only a memory context has a bitmap to exchange.
     if (m_kind != Kind::Memory || pBitmap == nullptr) {
         return nullptr;
-}
+    }
     CBitmap* const previous = m_settings.bitmap;
     SelectBitmap(pBitmap);
     return previous;
@@ -193,7 +193,7 @@ CFont* CDC::SelectObject(CFont* pFont)
 {
     if (m_kind == Kind::None || pFont == nullptr) {
         return nullptr;
-}
+    }
     CFont* const previous = m_settings.font;
     m_settings.font = pFont;
     return previous;
@@ -203,18 +203,18 @@ BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, i
 {
     if (dwRop != SRCCOPY || pSrcDC == nullptr || nWidth <= 0 || nHeight <= 0) {
         return FALSE;
-}
+    }
     CBitmap* bitmap = pSrcDC->SourceBitmap();
     QPainter* target = bitmap != nullptr && bitmap->Image() != nullptr ? Target() : nullptr;
     if (target == nullptr) {
         return FALSE;
-}
+    }
     const BlitSource source = SourceFor(*bitmap, *target);
     const QRect wanted(xSrc, ySrc, nWidth, nHeight);
     const QRect available = wanted.intersected(source.bounds);
     if (available.isEmpty()) {
         return TRUE;
-}
+    }
     const QPoint offset = available.topLeft() - wanted.topLeft();
     if (source.scale == 1) {
         target->drawImage(QPoint(x, y) + offset, *source.image, available);
@@ -232,15 +232,15 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSr
 {
     if (dwRop != SRCCOPY || pSrcDC == nullptr) {
         return FALSE;
-}
+    }
     if (nWidth == 0 || nHeight == 0 || nSrcWidth == 0 || nSrcHeight == 0) {
         return FALSE;
-}
+    }
     CBitmap* bitmap = pSrcDC->SourceBitmap();
     QPainter* target = bitmap != nullptr && bitmap->Image() != nullptr ? Target() : nullptr;
     if (target == nullptr) {
         return FALSE;
-}
+    }
     const BlitSource source = SourceFor(*bitmap, *target);
     const QRectF from = source.Area(QRectF(xSrc, ySrc, nSrcWidth, nSrcHeight).normalized());
     const QRectF to = QRectF(x, y, nWidth, nHeight).normalized();
@@ -262,7 +262,7 @@ int CDC::SetStretchBltMode(int nStretchMode)
 {
     if (m_kind == Kind::None || (nStretchMode != COLORONCOLOR && nStretchMode != HALFTONE)) {
         return 0;
-}
+    }
     const int previous = m_settings.stretchMode;
     m_settings.stretchMode = nStretchMode;
     return previous;
@@ -277,7 +277,7 @@ int CDC::SaveDC()
 {
     if (m_kind == Kind::None) {
         return 0;
-}
+    }
     m_saved.push_back(m_settings);
     return static_cast<int>(m_saved.size());
 }
@@ -288,7 +288,7 @@ BOOL CDC::RestoreDC(int nSavedDC)
     const int level = nSavedDC < 0 ? depth + 1 + nSavedDC : nSavedDC;
     if (m_kind == Kind::None || level < 1 || level > depth) {
         return FALSE;
-}
+    }
     const Settings restored = m_saved[static_cast<std::size_t>(level - 1)];
     m_saved.resize(static_cast<std::size_t>(level - 1));
     SelectBitmap(restored.bitmap);
@@ -300,7 +300,7 @@ int CDC::SetBkMode(int nBkMode)
 {
     if (m_kind == Kind::None || (nBkMode != TRANSPARENT && nBkMode != OPAQUE)) {
         return 0;
-}
+    }
     const int previous = m_settings.bkMode;
     m_settings.bkMode = nBkMode;
     return previous;
@@ -311,7 +311,7 @@ COLORREF CDC::SetTextColor(COLORREF crColor)
     const COLORREF previous = m_settings.textColor;
     if (m_kind != Kind::None) {
         m_settings.textColor = crColor;
-}
+    }
     return previous;
 }
 
@@ -328,7 +328,7 @@ int CDC::DrawText(const CString& str, CRect* lpRect, UINT nFormat)
     QPainter* target = Target();
     if (target == nullptr || lpRect == nullptr) {
         return 0;
-}
+    }
     const QRect area(lpRect->left, lpRect->top, lpRect->Width(), lpRect->Height());
     const int flags = static_cast<int>(TextAlignment(nFormat)) | ((nFormat & DT_SINGLELINE) ? Qt::TextSingleLine : 0);
     target->save();
@@ -348,7 +348,7 @@ BOOL CDC::TextOut(int x, int y, const CString& str)
     QPainter* target = Target();
     if (target == nullptr) {
         return FALSE;
-}
+    }
     const QFont font = CurrentFont();
     const QFontMetrics metrics(font);
     const QString text = ToQString(str);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/CRect.h"
-#include "platform/core/CString.h"
 #include "platform/WinTypes.h"
+#include "platform/core/CString.h"
 
 #include <memory>
 #include <vector>

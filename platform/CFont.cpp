@@ -43,7 +43,7 @@ void ApplyHeight(QFont& font, int height)
         const int cell = QFontMetrics(font).height();
         if (cell > height) {
             font.setPixelSize(std::max(1, static_cast<int>(std::lround(double(height) * height / cell))));
-}
+        }
     }
 }
 
@@ -60,7 +60,7 @@ BOOL CFont::CreateFont(int nHeight, int, int, int, int nWeight, BYTE bItalic, BY
     QFont font;
     if (lpszFacename != nullptr && *lpszFacename != u'\0') {
         font.setFamilies(QStringList{ResolveFaceName(QString::fromUtf16(lpszFacename))});
-}
+    }
     font.setStyleHint(StyleHintOf(nPitchAndFamily));
     font.setWeight(static_cast<QFont::Weight>(nWeight <= 0 ? FW_NORMAL : std::clamp(nWeight, 1, 1000)));
     font.setItalic(bItalic != 0);
@@ -83,7 +83,7 @@ BOOL CFont::DeleteObject()
 {
     if (!m_handle) {
         return FALSE;
-}
+    }
     m_handle.reset();
     return TRUE;
 }

@@ -11,6 +11,6 @@ CPaintDC::CPaintDC(CWnd* pWnd)
     // Qt lets a widget be painted on only while it handles its paint event.
     if (hWnd == nullptr || !hWnd->testAttribute(Qt::WA_WState_InPaintEvent)) {
         return;
-}
+    }
     AttachOwnedPainter(std::make_unique<QPainter>(hWnd), hWnd->font());
 }

@@ -6,7 +6,11 @@
 class CPoint {
 public:
     constexpr CPoint() = default;
-    constexpr CPoint(int xValue, int yValue) : x(xValue), y(yValue) {}
+    constexpr CPoint(int xValue, int yValue)
+        : x(xValue)
+        , y(yValue)
+    {
+    }
 
     friend constexpr bool operator==(const CPoint&, const CPoint&) = default;
 

@@ -9,7 +9,10 @@ class CRect {
 public:
     constexpr CRect() = default;
     constexpr CRect(int leftEdge, int topEdge, int rightEdge, int bottomEdge)
-        : left(leftEdge), top(topEdge), right(rightEdge), bottom(bottomEdge)
+        : left(leftEdge)
+        , top(topEdge)
+        , right(rightEdge)
+        , bottom(bottomEdge)
     {
     }
 

@@ -16,7 +16,7 @@ const MessageEntry* FindMessageEntry(const MessageMap* map, const MSG& msg)
         for (const MessageEntry& entry : map->entries) {
             if (entry.Matches(msg)) {
                 return &entry;
-}
+            }
         }
     }
     return nullptr;
@@ -30,7 +30,7 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
 {
     if (hWnd == nullptr || m_binding || WindowRegistry::Find(hWnd) != nullptr) {
         return FALSE;
-}
+    }
     m_binding = std::make_unique<WindowBinding>(*this, *hWnd);
     PreSubclassWindow();
     return TRUE;
@@ -40,7 +40,7 @@ BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
 {
     if (pParent == nullptr || pParent->GetSafeHwnd() == nullptr) {
         return FALSE;
-}
+    }
     return SubclassWindow(FindControl(*pParent->GetSafeHwnd(), static_cast<int>(nID)));
 }
 
@@ -105,10 +105,10 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const MSG msg{message, wParam, lParam};
     const bool isCurrentEvent = m_current.fromToolkit && m_current.msg.message == message
-                             && m_current.msg.wParam == wParam && m_current.msg.lParam == lParam;
+        && m_current.msg.wParam == wParam && m_current.msg.lParam == lParam;
     if (isCurrentEvent && m_binding) {
         return m_binding->ForwardCurrentEvent() ? 1 : 0;
-}
+    }
     return DefaultWindowProcedure(GetSafeHwnd(), msg);
 }
 
@@ -150,7 +150,7 @@ void CWnd::SetWindowText(const CString& text)
 {
     if (HWND hWnd = GetSafeHwnd()) {
         SetWidgetText(*hWnd, ToQString(text));
-}
+    }
 }
 
 void CWnd::GetClientRect(CRect* lpRect) const
@@ -158,7 +158,7 @@ void CWnd::GetClientRect(CRect* lpRect) const
     HWND hWnd = GetSafeHwnd();
     if (lpRect == nullptr) {
         return;
-}
+    }
     *lpRect = hWnd != nullptr ? CRect(0, 0, hWnd->width(), hWnd->height()) : CRect();
 }
 
@@ -172,19 +172,19 @@ void CWnd::InvalidateRect(const CRect* lpRect, BOOL)
     HWND hWnd = GetSafeHwnd();
     if (hWnd == nullptr) {
         return;
-}
+    }
     if (lpRect == nullptr) {
         hWnd->update();
     } else {
         hWnd->update(QRect(lpRect->left, lpRect->top, lpRect->Width(), lpRect->Height()));
-}
+    }
 }
 
 void CWnd::UpdateWindow()
 {
     if (HWND hWnd = GetSafeHwnd()) {
         hWnd->repaint();
-}
+    }
 }
 
 BOOL CWnd::EnableWindow(BOOL bEnable)
@@ -192,7 +192,7 @@ BOOL CWnd::EnableWindow(BOOL bEnable)
     HWND hWnd = GetSafeHwnd();
     if (hWnd == nullptr) {
         return FALSE;
-}
+    }
     const BOOL wasDisabled = hWnd->isEnabled() ? FALSE : TRUE;
     hWnd->setEnabled(bEnable != FALSE);
     return wasDisabled;
@@ -209,7 +209,7 @@ CWnd* CWnd::SetCapture()
     CWnd* const previous = GetCapture();
     if (HWND hWnd = GetSafeHwnd()) {
         MouseCapture::Take(*hWnd);
-}
+    }
     return previous;
 }
 
@@ -228,6 +228,6 @@ LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (CWnd* window = CWnd::FromHandlePermanent(hWnd)) {
         return window->SendMessage(message, wParam, lParam);
-}
+    }
     return DefaultWindowProcedure(hWnd, MSG{message, wParam, lParam});
 }

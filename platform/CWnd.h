@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/CRect.h"
-#include "platform/core/CString.h"
 #include "platform/MessageMap.h"
 #include "platform/WinTypes.h"
+#include "platform/core/CString.h"
 
 #include <memory>
 

@@ -68,10 +68,10 @@ struct MessageEntry {
     {
         if (msg.message != message) {
             return false;
-}
+        }
         if (message != WM_COMMAND) {
             return true;
-}
+        }
         const UINT id = LOWORD(msg.wParam);
         return HIWORD(msg.wParam) == notifyCode && id >= firstId && id <= lastId;
     }
@@ -96,15 +96,20 @@ struct Traits {
     static constexpr HandlerForm form = Form;
 };
 template <typename Window>
-struct HandlerTraits<void (Window::*)()> : Traits<Window, HandlerForm::Plain> {};
+struct HandlerTraits<void (Window::*)()> : Traits<Window, HandlerForm::Plain> {
+};
 template <typename Window>
-struct HandlerTraits<void (Window::*)(UINT, CPoint)> : Traits<Window, HandlerForm::Mouse> {};
+struct HandlerTraits<void (Window::*)(UINT, CPoint)> : Traits<Window, HandlerForm::Mouse> {
+};
 template <typename Window>
-struct HandlerTraits<void (Window::*)(UINT, int, int)> : Traits<Window, HandlerForm::Size> {};
+struct HandlerTraits<void (Window::*)(UINT, int, int)> : Traits<Window, HandlerForm::Size> {
+};
 template <typename Window>
-struct HandlerTraits<void (Window::*)(int, LPDRAWITEMSTRUCT)> : Traits<Window, HandlerForm::DrawItem> {};
+struct HandlerTraits<void (Window::*)(int, LPDRAWITEMSTRUCT)> : Traits<Window, HandlerForm::DrawItem> {
+};
 template <typename Window>
-struct HandlerTraits<void (Window::*)(UINT)> : Traits<Window, HandlerForm::CommandId> {};
+struct HandlerTraits<void (Window::*)(UINT)> : Traits<Window, HandlerForm::CommandId> {
+};
 
 template <auto Handler>
 constexpr HandlerForm FormOfHandler = HandlerTraits<decltype(Handler)>::form;
@@ -136,7 +141,7 @@ void Invoke(CWnd& window, const MSG& msg)
                             reinterpret_cast<LPDRAWITEMSTRUCT>(msg.lParam)); // NOLINT(performance-no-int-to-ptr)
     } else {
         (receiver.*Handler)(LOWORD(msg.wParam));
-}
+    }
 }
 
 } // namespace message_map_detail

@@ -25,23 +25,48 @@ constexpr COLORREF RGB(BYTE red, BYTE green, BYTE blue)
 {
     return static_cast<COLORREF>(red) | (static_cast<COLORREF>(green) << 8) | (static_cast<COLORREF>(blue) << 16);
 }
-constexpr BYTE GetRValue(COLORREF colour) { return static_cast<BYTE>(colour & 0xFF); }
-constexpr BYTE GetGValue(COLORREF colour) { return static_cast<BYTE>((colour >> 8) & 0xFF); }
-constexpr BYTE GetBValue(COLORREF colour) { return static_cast<BYTE>((colour >> 16) & 0xFF); }
+constexpr BYTE GetRValue(COLORREF colour)
+{
+    return static_cast<BYTE>(colour & 0xFF);
+}
+constexpr BYTE GetGValue(COLORREF colour)
+{
+    return static_cast<BYTE>((colour >> 8) & 0xFF);
+}
+constexpr BYTE GetBValue(COLORREF colour)
+{
+    return static_cast<BYTE>((colour >> 16) & 0xFF);
+}
 
-constexpr UINT LOWORD(std::uintptr_t value) { return static_cast<UINT>(value & 0xFFFF); }
-constexpr UINT HIWORD(std::uintptr_t value) { return static_cast<UINT>((value >> 16) & 0xFFFF); }
-constexpr WPARAM MAKEWPARAM(UINT low, UINT high) { return (low & 0xFFFF) | (static_cast<WPARAM>(high & 0xFFFF) << 16); }
+constexpr UINT LOWORD(std::uintptr_t value)
+{
+    return static_cast<UINT>(value & 0xFFFF);
+}
+constexpr UINT HIWORD(std::uintptr_t value)
+{
+    return static_cast<UINT>((value >> 16) & 0xFFFF);
+}
+constexpr WPARAM MAKEWPARAM(UINT low, UINT high)
+{
+    return (low & 0xFFFF) | (static_cast<WPARAM>(high & 0xFFFF) << 16);
+}
 
 // Points travel in a message's LPARAM as two signed 16-bit halves, so a point
 // left of or above a window (seen while it holds the mouse capture) survives.
 constexpr LPARAM MAKELPARAM(int low, int high)
 {
-    const auto packed = (static_cast<std::uint32_t>(low) & 0xFFFF) | ((static_cast<std::uint32_t>(high) & 0xFFFF) << 16);
+    const auto packed = (static_cast<std::uint32_t>(low) & 0xFFFF)
+        | ((static_cast<std::uint32_t>(high) & 0xFFFF) << 16);
     return static_cast<LPARAM>(packed);
 }
-constexpr int GET_X_LPARAM(LPARAM value) { return static_cast<std::int16_t>(value & 0xFFFF); }
-constexpr int GET_Y_LPARAM(LPARAM value) { return static_cast<std::int16_t>((value >> 16) & 0xFFFF); }
+constexpr int GET_X_LPARAM(LPARAM value)
+{
+    return static_cast<std::int16_t>(value & 0xFFFF);
+}
+constexpr int GET_Y_LPARAM(LPARAM value)
+{
+    return static_cast<std::int16_t>((value >> 16) & 0xFFFF);
+}
 
 // A resource is named by a string or by a number up to 0xFFFF carried in the
 // pointer itself; MAKEINTRESOURCE keeps the low 16 bits of the number.

@@ -10,18 +10,18 @@
 namespace {
 
 // Style values (each includes WS_CHILD | WS_VISIBLE).
-constexpr std::uint32_t kKey = 0x50010F0B;          // owner-drawn push button, centred text, tab stop
-constexpr std::uint32_t kButton = 0x5001000B;       // owner-drawn push button, tab stop
-constexpr std::uint32_t kResultEdit = 0x50812002;   // border, tab stop, right-aligned, digits only
-constexpr std::uint32_t kEdit = 0x50810080;         // border, tab stop, scrolls horizontally
-constexpr std::uint32_t kLabel = 0x50020002;        // right-aligned static, starts a group
-constexpr std::uint32_t kText = 0x50020000;         // left-aligned static, starts a group
+constexpr std::uint32_t kKey = 0x50010F0B;        // owner-drawn push button, centred text, tab stop
+constexpr std::uint32_t kButton = 0x5001000B;     // owner-drawn push button, tab stop
+constexpr std::uint32_t kResultEdit = 0x50812002; // border, tab stop, right-aligned, digits only
+constexpr std::uint32_t kEdit = 0x50810080;       // border, tab stop, scrolls horizontally
+constexpr std::uint32_t kLabel = 0x50020002;      // right-aligned static, starts a group
+constexpr std::uint32_t kText = 0x50020000;       // left-aligned static, starts a group
 // The first radio button carries the group's tab stop, which the dialog gives
 // to the selected button; without it the keyboard could not reach the pair.
-constexpr std::uint32_t kFirstRadio = 0x50030009;   // automatic radio button, starts a group, tab stop
-constexpr std::uint32_t kRadio = 0x50000009;        // automatic radio button
+constexpr std::uint32_t kFirstRadio = 0x50030009; // automatic radio button, starts a group, tab stop
+constexpr std::uint32_t kRadio = 0x50000009;      // automatic radio button
 constexpr std::uint32_t kGroupBox = 0x50000007;
-constexpr std::uint32_t kCheckBox = 0x50010003;     // automatic check box, tab stop
+constexpr std::uint32_t kCheckBox = 0x50010003; // automatic check box, tab stop
 
 // The help line under the formula, which is also what screen readers say
 // about the formula field.
@@ -35,10 +35,10 @@ constexpr std::array<char, N + M - 1> Join(const char (&first)[N], const char (&
     std::array<char, N + M - 1> joined{};
     for (std::size_t i = 0; i + 1 < N; ++i) {
         joined[i] = first[i];
-}
+    }
     for (std::size_t i = 0; i < M; ++i) {
         joined[N - 1 + i] = second[i];
-}
+    }
     return joined;
 }
 

@@ -1,8 +1,8 @@
 #include "skin/CSkinButton.h"
 
 #include "platform/CDC.h"
-#include "skin/SkinBitmapCopy.h"
 #include "platform/SysColor.h"
+#include "skin/SkinBitmapCopy.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ BOOL CSkinButton::LoadSkinBitmaps(bool bLatch, LPCTSTR lpszNormal, LPCTSTR lpszP
 {
     if (m_bDrawCaption) {
         GetWindowText(m_strCaption);
-}
+    }
     m_bLatch = bLatch;
     m_bmpPressed.DeleteObject();
     m_bmpHover.DeleteObject();
@@ -67,7 +67,7 @@ BOOL CSkinButton::LoadSkinBitmaps(bool bLatch, LPCTSTR lpszNormal, LPCTSTR lpszP
     m_bmpDisabled.DeleteObject();
     if (lpszNormal == nullptr || !m_bmpNormal.LoadBitmap(lpszNormal)) {
         return FALSE;
-}
+    }
     return LoadFace(m_bmpPressed, lpszPressed) && LoadFace(m_bmpHover, lpszHover)
         && LoadFace(m_bmpDisabled, lpszDisabled);
 }
@@ -100,7 +100,7 @@ void CSkinButton::OnMouseMove(UINT, CPoint point)
         GetClientRect(&client);
         if (!client.PtInRect(point)) {
             EndHover();
-}
+        }
     } else if (m_nFaceState == Normal && (!m_bCaptured || GetCapture() != this)) {
         BeginHover();
     }
@@ -110,7 +110,7 @@ void CSkinButton::OnLButtonDown(UINT, CPoint)
 {
     if (!m_bLatch) {
         SetFaceState(Pressed);
-}
+    }
     Default();
 }
 
@@ -121,7 +121,7 @@ void CSkinButton::OnLButtonUp(UINT, CPoint)
     Default();
     if (!m_bLatch) {
         SetFaceState(Normal);
-}
+    }
 }
 
 // The pointer no longer reaches the button (a modal window opened, the window
@@ -178,7 +178,7 @@ void CSkinButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     CDC* target = lpDrawItemStruct != nullptr ? lpDrawItemStruct->pDC : nullptr;
     if (target == nullptr) {
         return;
-}
+    }
     const int saved = target->SaveDC();
     const CRect item = lpDrawItemStruct->rcItem;
     target->SetBkMode(TRANSPARENT);

@@ -35,8 +35,7 @@ public:
     // (0u, not 0) to pick this form.
     BOOL LoadSkinBitmaps(bool bLatch, UINT nNormal, UINT nPressed, UINT nHover, UINT nDisabled);
     // Null names mean that face is not given; the normal face is required.
-    BOOL LoadSkinBitmaps(bool bLatch, LPCTSTR lpszNormal, LPCTSTR lpszPressed, LPCTSTR lpszHover,
-                         LPCTSTR lpszDisabled);
+    BOOL LoadSkinBitmaps(bool bLatch, LPCTSTR lpszNormal, LPCTSTR lpszPressed, LPCTSTR lpszHover, LPCTSTR lpszDisabled);
     void SetFaceState(int nState);
 
     void OnMouseMove(UINT nFlags, CPoint point);

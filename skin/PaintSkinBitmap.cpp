@@ -7,11 +7,11 @@ void PaintSkinBitmap(CDC* pDC, UINT nBitmapId, CRect rect, bool bStretch)
 {
     if (pDC == nullptr) {
         return;
-}
+    }
     CBitmap bitmap;
     if (!bitmap.LoadBitmap(MAKEINTRESOURCE(nBitmapId))) {
         return;
-}
+    }
     CopySkinBitmap(*pDC, bitmap, rect, bStretch);
     // The bitmap is released as it goes out of scope.
 }

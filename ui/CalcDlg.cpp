@@ -1,21 +1,21 @@
 #include "ui/CalcDlg.h"
 
+#include "engine/KeyCodes.h"
 #include "expr/CExprEvaluator.h"
 #include "platform/CPaintDC.h"
-#include "res/CalcDlgIds.h"
 #include "platform/dialog/DataExchange.h"
-#include "engine/KeyCodes.h"
+#include "platform/dialog/WindowOperations.h"
+#include "res/CalcDlgIds.h"
 #include "res/SkinBitmapIds.h"
 #include "ui/WindowFrame.h"
-#include "platform/dialog/WindowOperations.h"
 
 #include <algorithm>
 #include <cassert>
 
 CCalcDlg::CCalcDlg(CWnd* pParent)
-    : CDialog(IDD_CALC_DIALOG, pParent),
-      m_strExpress(u"exp(sin(a1)*cos(a2)+cos(a1)*sin(a2))"),
-      m_engine(m_calcState, m_dResult, m_nAngleMode, m_nInv, [this] { UpdateData(FALSE); })
+    : CDialog(IDD_CALC_DIALOG, pParent)
+    , m_strExpress(u"exp(sin(a1)*cos(a2)+cos(a1)*sin(a2))")
+    , m_engine(m_calcState, m_dResult, m_nAngleMode, m_nInv, [this] { UpdateData(FALSE); })
 {
 }
 
@@ -33,7 +33,7 @@ void CCalcDlg::DoDataExchange(CDataExchange* pDX)
     CDialog::DoDataExchange(pDX);
     for (std::size_t index = 0; index < kSkinButtonIds.size(); ++index) {
         DDX_Control(pDX, kSkinButtonIds[index], m_skinButtons[index]);
-}
+    }
     DDX_Text(pDX, IDC_RESULT, m_dResult);
     DDX_Text(pDX, IDC_A1, m_dA1);
     DDX_Text(pDX, IDC_A2, m_dA2);
@@ -61,14 +61,14 @@ void CCalcDlg::LoadSkins()
     for (std::size_t index = 0; index < kSkinButtonIds.size(); ++index) {
         if (kSkinButtonIds[index] == IDC_CLOSE) {
             continue;
-}
+        }
         m_skinButtons[index].m_bDrawCaption = TRUE;
-        m_skinButtons[index].LoadSkinBitmaps(false, UINT{IDB_KEY_NORMAL}, UINT{IDB_KEY_PRESSED},
-                                             UINT{IDB_KEY_HOVER}, UINT{IDB_KEY_NORMAL});
+        m_skinButtons[index].LoadSkinBitmaps(false, UINT{IDB_KEY_NORMAL}, UINT{IDB_KEY_PRESSED}, UINT{IDB_KEY_HOVER},
+                                             UINT{IDB_KEY_NORMAL});
     }
     // Close shows its face at its own size and no caption: the face is a cross.
-    SkinButton(IDC_CLOSE).LoadSkinBitmaps(false, UINT{IDB_CLOSE_NORMAL}, UINT{IDB_CLOSE_PRESSED},
-                                          UINT{IDB_CLOSE_HOVER}, UINT{IDB_CLOSE_NORMAL});
+    SkinButton(IDC_CLOSE).LoadSkinBitmaps(false, UINT{IDB_CLOSE_NORMAL}, UINT{IDB_CLOSE_PRESSED}, UINT{IDB_CLOSE_HOVER},
+                                          UINT{IDB_CLOSE_NORMAL});
 }
 
 void CCalcDlg::OnDigitKey(UINT nID)
@@ -109,7 +109,7 @@ void CCalcDlg::OnCal()
     // overwrite what the user typed, so Cal stops here.
     if (!UpdateData(TRUE)) {
         return;
-}
+    }
     CExprEvaluator evaluator(m_strExpress);
     evaluator.BindVariable(m_dA1, CString(u"a1"));
     evaluator.BindVariable(m_dA2, CString(u"a2"));

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/dialog/CDialog.h"
-#include "skin/CSkinButton.h"
-#include "platform/core/CString.h"
 #include "engine/CalcEngine.h"
 #include "engine/CalcState.h"
 #include "engine/KeyCodes.h"
+#include "platform/core/CString.h"
+#include "platform/dialog/CDialog.h"
 #include "platform/dialog/MessageBox.h"
 #include "res/CalcDlgIds.h"
+#include "skin/CSkinButton.h"
 
 #include <array>
 
@@ -20,11 +20,12 @@ class CCalcDlg : public CDialog {
 public:
     // The 39 skinned push buttons in data-exchange order.
     static constexpr std::array<int, 39> kSkinButtonIds = {
-        KEY_COSH, KEY_E, KEY_SINH, KEY_TANH, KEY_POWER, KEY_CUBE, KEY_TAN, KEY_SIN, KEY_PI, KEY_LOG, KEY_COS,
-        KEY_LN, KEY_FACTORIAL, IDC_CAL, IDOK, IDC_CLOSE, KEY_POINT, KEY_SUBTRACT, KEY_SQUARE, KEY_NEGATE,
-        KEY_PERCENT, KEY_MULTIPLY, KEY_RECIPROCAL, KEY_EQUALS, KEY_DIVIDE, KEY_CLEAR_ENTRY, KEY_CLEAR,
-        KEY_BACKSPACE, KEY_ADD, KEY_DIGIT_9, KEY_DIGIT_8, KEY_DIGIT_7, KEY_DIGIT_6, KEY_DIGIT_5, KEY_DIGIT_4,
-        KEY_DIGIT_3, KEY_DIGIT_2, KEY_DIGIT_1, KEY_DIGIT_0,
+        KEY_COSH,     KEY_E,          KEY_SINH,    KEY_TANH,     KEY_POWER,       KEY_CUBE,      KEY_TAN,
+        KEY_SIN,      KEY_PI,         KEY_LOG,     KEY_COS,      KEY_LN,          KEY_FACTORIAL, IDC_CAL,
+        IDOK,         IDC_CLOSE,      KEY_POINT,   KEY_SUBTRACT, KEY_SQUARE,      KEY_NEGATE,    KEY_PERCENT,
+        KEY_MULTIPLY, KEY_RECIPROCAL, KEY_EQUALS,  KEY_DIVIDE,   KEY_CLEAR_ENTRY, KEY_CLEAR,     KEY_BACKSPACE,
+        KEY_ADD,      KEY_DIGIT_9,    KEY_DIGIT_8, KEY_DIGIT_7,  KEY_DIGIT_6,     KEY_DIGIT_5,   KEY_DIGIT_4,
+        KEY_DIGIT_3,  KEY_DIGIT_2,    KEY_DIGIT_1, KEY_DIGIT_0,
     };
 
     explicit CCalcDlg(CWnd* pParent = nullptr);

@@ -1,8 +1,8 @@
 #include "ui/WindowFrame.h"
 
 #include "platform/CFont.h"
-#include "skin/PaintSkinBitmap.h"
 #include "res/SkinBitmapIds.h"
+#include "skin/PaintSkinBitmap.h"
 
 #include <array>
 
@@ -16,8 +16,14 @@ struct FrameEdge {
 
     constexpr int Resolve(int extent) const { return fromFar ? extent - distance : distance; }
 };
-constexpr FrameEdge Near(int distance) { return {false, distance}; }
-constexpr FrameEdge Far(int distance) { return {true, distance}; }
+constexpr FrameEdge Near(int distance)
+{
+    return {false, distance};
+}
+constexpr FrameEdge Far(int distance)
+{
+    return {true, distance};
+}
 
 struct FramePiece {
     UINT bitmapId;
@@ -61,7 +67,7 @@ void PaintWindowCaption(CDC& dc, const CString& text)
     CFont* previous = dc.SelectObject(&font);
     if (previous == nullptr) {
         return;
-}
+    }
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(RGB(255, 255, 255));
     dc.TextOut(10, 5, text);

@@ -19,15 +19,38 @@ struct Key {
     int value;
 };
 
-constexpr Key D(int digit) { return {Key::Digit, digit}; }
-constexpr Key K(int controlId) { return {Key::Other, controlId}; }
-constexpr Key kPoint {Key::Point, 0};
+constexpr Key D(int digit)
+{
+    return {Key::Digit, digit};
+}
+constexpr Key K(int controlId)
+{
+    return {Key::Other, controlId};
+}
+constexpr Key kPoint{Key::Point, 0};
 
 // A working session: typing, the four operators, a function, Backspace and "C".
 const std::vector<Key> kSession = {
-    D(1), D(2), kPoint, D(5), K(KEY_ADD), D(3), D(4), K(KEY_MULTIPLY), D(7), K(KEY_EQUALS),
-    K(KEY_SIN), K(KEY_SUBTRACT), D(9), D(8), K(KEY_BACKSPACE), K(KEY_DIVIDE), D(4),
-    K(KEY_SQUARE), K(KEY_EQUALS), K(KEY_CLEAR),
+    D(1),
+    D(2),
+    kPoint,
+    D(5),
+    K(KEY_ADD),
+    D(3),
+    D(4),
+    K(KEY_MULTIPLY),
+    D(7),
+    K(KEY_EQUALS),
+    K(KEY_SIN),
+    K(KEY_SUBTRACT),
+    D(9),
+    D(8),
+    K(KEY_BACKSPACE),
+    K(KEY_DIVIDE),
+    D(4),
+    K(KEY_SQUARE),
+    K(KEY_EQUALS),
+    K(KEY_CLEAR),
 };
 
 class Keypad {
@@ -54,7 +77,7 @@ private:
     int m_angleMode = 0;
     int m_inv = 0;
     int m_refreshes = 0;
-    CalcEngine m_engine {m_state, m_result, m_angleMode, m_inv, [this] { ++m_refreshes; }};
+    CalcEngine m_engine{m_state, m_result, m_angleMode, m_inv, [this] { ++m_refreshes; }};
 };
 
 void RunKeys(benchmark::State& benchmarkState, const std::vector<Key>& keys)
@@ -118,8 +141,7 @@ void FormatNumberPeerSnprintf(benchmark::State& state)
 BENCHMARK(FormatNumberPeerSnprintf);
 
 const std::array<const char*, 8> kTexts = {
-    "0.5", "0.333333333333333", "1.23456789012346e+015", "1.5e-007", " -3.75\t",
-    "7.25741561530799e+306", "73", "0.3",
+    "0.5", "0.333333333333333", "1.23456789012346e+015", "1.5e-007", " -3.75\t", "7.25741561530799e+306", "73", "0.3",
 };
 
 void ParseNumber(benchmark::State& state)

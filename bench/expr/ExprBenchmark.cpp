@@ -1,6 +1,6 @@
 // The evaluator as the Cal command runs it, and its cost per character of text.
-#include "tests/expr/AllocationCounter.h"
 #include "expr/CExprEvaluator.h"
+#include "tests/expr/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,8 +53,8 @@ void BM_ExprCostPerCharacter(benchmark::State& state)
     }
     const auto characters = static_cast<double>(formula.GetLength());
     state.counters["chars"] = characters;
-    state.counters["time_per_char"] = benchmark::Counter(
-        characters, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["time_per_char"] =
+        benchmark::Counter(characters, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ExprCostPerCharacter)->RangeMultiplier(10)->Range(100, 1000000);
 

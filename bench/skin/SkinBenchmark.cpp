@@ -2,12 +2,12 @@
 // largest bitmap, loaded and squeezed to a 316-pixel-wide window) and one key
 // face drawn with its caption. Both draw into an image of the format a window
 // backing store has.
-#include "platform/internal/ButtonControl.h"
 #include "platform/CDC.h"
-#include "skin/CSkinButton.h"
+#include "platform/internal/ButtonControl.h"
 #include "platform/internal/Controls.h"
-#include "skin/PaintSkinBitmap.h"
 #include "res/SkinBitmapIds.h"
+#include "skin/CSkinButton.h"
+#include "skin/PaintSkinBitmap.h"
 
 #include <benchmark/benchmark.h>
 

@@ -49,16 +49,16 @@ std::optional<std::uint64_t> HashWindow(xcb_connection_t* connection, xcb_window
     if (!geometry)
         return std::nullopt;
     XcbReply<xcb_get_image_reply_t> image(
-        xcb_get_image_reply(connection,
-                            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
-                                          geometry->width, geometry->height, ~0u),
-                            nullptr),
+        xcb_get_image_reply(
+            connection,
+            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width, geometry->height, ~0u),
+            nullptr),
         &std::free);
     if (!image)
         return std::nullopt;
     const std::uint8_t* data = xcb_get_image_data(image.get());
     const int length = xcb_get_image_data_length(image.get());
-    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    std::uint64_t hash = 14695981039346656037ull; // FNV-1a
     for (int index = 0; index < length; ++index)
         hash = (hash ^ data[index]) * 1099511628211ull;
     return hash;
@@ -129,7 +129,7 @@ void WaitForEvent(xcb_connection_t* connection, Clock::time_point deadline)
     poll(&descriptor, 1, static_cast<int>(left.count()));
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -146,7 +146,8 @@ int main(int argc, char** argv)
         connection = xcb_connect(nullptr, nullptr);
     }
     if (xcb_connection_has_error(connection)) {
-        std::fprintf(stderr, "first-paint: cannot open the display (xcb error %d)\n", xcb_connection_has_error(connection));
+        std::fprintf(stderr, "first-paint: cannot open the display (xcb error %d)\n",
+                     xcb_connection_has_error(connection));
         return 2;
     }
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_damage_id);
@@ -155,8 +156,7 @@ int main(int argc, char** argv)
         return 2;
     }
     std::free(xcb_damage_query_version_reply(
-        connection, xcb_damage_query_version(connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
-        nullptr));
+        connection, xcb_damage_query_version(connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr));
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);

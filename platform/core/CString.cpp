@@ -57,7 +57,8 @@ CString CString::FromUtf8(std::string_view utf8)
             valid = valid && (next & 0xC0) == 0x80;
             code = (code << 6) | (next & 0x3F);
         }
-        const bool overlong = (length == 2 && code < 0x80) || (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+        const bool overlong = (length == 2 && code < 0x80) || (length == 3 && code < 0x800)
+            || (length == 4 && code < 0x10000);
         const bool outside = code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF);
         if (!valid || overlong || outside) {
             AppendUtf16(text, replacement);
@@ -75,7 +76,7 @@ void CString::MakeUpper()
     for (char16_t& c : m_text) {
         if (c >= u'a' && c <= u'z') {
             c = static_cast<char16_t>(c - u'a' + u'A');
-}
+        }
     }
 }
 

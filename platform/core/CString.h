@@ -9,8 +9,14 @@
 class CString {
 public:
     CString() = default;
-    CString(const char16_t* text) : m_text(text ? text : u"") {}
-    CString(std::u16string text) : m_text(std::move(text)) {}
+    CString(const char16_t* text)
+        : m_text(text ? text : u"")
+    {
+    }
+    CString(std::u16string text)
+        : m_text(std::move(text))
+    {
+    }
     // Text from 8-bit sources (string literals in our code, UTF-8 from the toolkit).
     static CString FromUtf8(std::string_view utf8);
 

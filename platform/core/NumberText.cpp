@@ -144,9 +144,9 @@ std::string Format(double value)
     if (std::isnan(value)) {
         return "nan";
     }
-    std::array<char, 32> buffer {};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, 15);
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general,
+                                      15);
     return WidenExponent(std::string(buffer.data(), result.ptr));
 }
 
@@ -168,8 +168,7 @@ std::optional<double> Parse(std::string_view text)
         text.remove_prefix(1);
     }
     double value = 0.0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value,
-                                        std::chars_format::general);
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
         if (LeadingDigitScale(*parts) > 0) {
             return std::nullopt; // too large for a double

@@ -1,5 +1,5 @@
-#include "platform/internal/access/AccessibilityStatus.h"
 #include "platform/dialog/WinApp.h"
+#include "platform/internal/access/AccessibilityStatus.h"
 
 #include <QApplication>
 
@@ -28,11 +28,11 @@ int RunApplication(int argc, char** argv)
     CWinApp* application = AfxGetApp();
     if (application == nullptr) {
         return 1;
-}
+    }
     application->InitAppName();
     if (application->InitInstance()) {
         QApplication::exec();
-}
+    }
     return application->ExitInstance();
 }
 

@@ -6,7 +6,8 @@
 #include <QLineEdit>
 
 CDataExchange::CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate)
-    : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd)
+    : m_bSaveAndValidate(bSaveAndValidate)
+    , m_pDlgWnd(pDlgWnd)
 {
 }
 
@@ -29,9 +30,9 @@ void CDataExchange::Fail()
     m_bFailed = true;
     if (m_hWndLastControl == nullptr) {
         return;
-}
+    }
     SetFocus(m_hWndLastControl);
     if (auto* edit = qobject_cast<QLineEdit*>(m_hWndLastControl); edit != nullptr && m_bEditLastControl) {
         edit->selectAll();
-}
+    }
 }

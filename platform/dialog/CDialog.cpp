@@ -1,12 +1,12 @@
 #include "platform/dialog/CDialog.h"
 
+#include "platform/dialog/WinApp.h"
+#include "platform/dialog/WindowOperations.h"
 #include "platform/internal/Controls.h"
 #include "platform/internal/dialog/DialogBuilder.h"
 #include "platform/internal/dialog/DialogManager.h"
 #include "platform/internal/dialog/DialogStyles.h"
-#include "platform/dialog/WinApp.h"
 #include "platform/internal/dialog/WindowMover.h"
-#include "platform/dialog/WindowOperations.h"
 #include "platform/internal/dialog/WindowPlacement.h"
 
 #include <QEventLoop>
@@ -17,7 +17,10 @@
 #include <algorithm>
 #include <utility>
 
-CDialog::CDialog(UINT nIDTemplate, CWnd*) : m_nIDTemplate(nIDTemplate) {}
+CDialog::CDialog(UINT nIDTemplate, CWnd*)
+    : m_nIDTemplate(nIDTemplate)
+{
+}
 
 CDialog::~CDialog()
 {
@@ -30,11 +33,11 @@ BOOL CDialog::Create()
     const DialogTemplate* dialogTemplate = FindDialogTemplate(m_nIDTemplate);
     if (m_window != nullptr || dialogTemplate == nullptr) {
         return FALSE;
-}
+    }
     DialogWindow built = BuildDialogWindow(*dialogTemplate);
     if (!SubclassWindow(built.window.get())) {
         return FALSE;
-}
+    }
     m_window = std::move(built.window);
     m_controls = std::move(built.controls);
     m_manager = std::make_unique<DialogManager>(*m_window, m_controls);
@@ -43,7 +46,7 @@ BOOL CDialog::Create()
     m_bEnded = false;
     if (OnInitDialog()) {
         FocusFirstTabStop();
-}
+    }
     return TRUE;
 }
 
@@ -51,7 +54,7 @@ int CDialog::DoModal()
 {
     if (!Create()) {
         return -1;
-}
+    }
     if (!m_bEnded) {
         m_window->setWindowModality(Qt::ApplicationModal);
         m_window->show();
@@ -68,7 +71,7 @@ BOOL CDialog::DestroyWindow()
 {
     if (m_window == nullptr) {
         return FALSE;
-}
+    }
     SendMessage(WM_DESTROY);
     ReleaseWindow();
     return TRUE;
@@ -78,11 +81,11 @@ void CDialog::ReleaseWindow()
 {
     if (CWinApp* application = AfxGetApp(); application != nullptr && application->m_pMainWnd == this) {
         application->m_pMainWnd = nullptr;
-}
+    }
     // A window destroyed while DoModal runs ends its loop too.
     if (m_modalLoop != nullptr) {
         m_modalLoop->quit();
-}
+    }
     m_manager.reset();
     m_mover.reset();
     UnsubclassWindow();
@@ -96,17 +99,17 @@ void CDialog::EndDialog(int nResult)
     m_bEnded = true;
     if (m_window != nullptr) {
         m_window->hide();
-}
+    }
     if (m_modalLoop != nullptr) {
         m_modalLoop->quit();
-}
+    }
 }
 
 BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
 {
     if (m_window == nullptr) {
         return FALSE;
-}
+    }
     const bool outer = std::exchange(m_bExchanging, true);
     CDataExchange exchange(this, bSaveAndValidate);
     DoDataExchange(&exchange);
@@ -118,11 +121,11 @@ void CDialog::CenterWindow()
 {
     if (m_window == nullptr) {
         return;
-}
+    }
     const QScreen* screen = m_window->screen() != nullptr ? m_window->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) {
         return;
-}
+    }
     m_window->move(CentredPosition(m_window->size(), screen->geometry(), screen->availableGeometry()));
 }
 
@@ -146,7 +149,7 @@ void CDialog::OnOK()
 {
     if (UpdateData(TRUE)) {
         EndDialog(IDOK);
-}
+    }
 }
 
 void CDialog::OnCancel()
@@ -154,7 +157,9 @@ void CDialog::OnCancel()
     EndDialog(IDCANCEL);
 }
 
-void CDialog::DoDataExchange(CDataExchange*) {}
+void CDialog::DoDataExchange(CDataExchange*)
+{
+}
 
 void CDialog::FocusFirstTabStop()
 {
@@ -163,7 +168,7 @@ void CDialog::FocusFirstTabStop()
     });
     if (first != m_controls.end()) {
         (*first)->setFocus(Qt::TabFocusReason);
-}
+    }
 }
 
 LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -172,7 +177,7 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     // focus sends EN_SETFOCUS) would start another exchange inside this one.
     if (message == WM_COMMAND && lParam != 0 && m_bExchanging) {
         return 0;
-}
+    }
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
@@ -183,10 +188,10 @@ LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     // Commands the dialog does not handle go on to the application.
-    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED && AfxGetApp() != nullptr &&
-        AfxGetApp()->OnCmdMsg(LOWORD(wParam))) {
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED && AfxGetApp() != nullptr
+        && AfxGetApp()->OnCmdMsg(LOWORD(wParam))) {
         return 0;
-}
+    }
     return CWnd::DefWindowProc(message, wParam, lParam);
 }
 

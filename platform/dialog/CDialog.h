@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/dialog/CDataExchange.h"
 #include "platform/CWnd.h"
+#include "platform/dialog/CDataExchange.h"
 #include "platform/dialog/MessageBox.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/dialog/CDataExchange.h"
 #include "platform/core/CString.h"
+#include "platform/dialog/CDataExchange.h"
 
 class CWnd;
 

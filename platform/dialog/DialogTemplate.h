@@ -22,7 +22,7 @@ inline constexpr int IDC_STATIC = -1;
 struct DialogControlTemplate {
     int id;
     DialogControlClass controlClass;
-    const char* caption;  // UTF-8; empty when the control has none
+    const char* caption; // UTF-8; empty when the control has none
     int x;
     int y;
     int width;

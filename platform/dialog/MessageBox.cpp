@@ -1,7 +1,7 @@
 #include "platform/dialog/MessageBox.h"
 
-#include "platform/internal/QtText.h"
 #include "platform/dialog/WinApp.h"
+#include "platform/internal/QtText.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -42,7 +42,7 @@ int AfxMessageBox(const CString& text, UINT nType)
     const MessageBoxRequest request{AfxGetAppName(), text, nType};
     if (Hook()) {
         return Hook()(request);
-}
+    }
     // Owned by the active window, so the box sits over it and blocks it.
     QMessageBox box(IconOf(nType), ToQString(request.caption), ToQString(request.text), QMessageBox::Ok,
                     QApplication::activeWindow());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/CString.h"
 #include "platform/WinTypes.h"
+#include "platform/core/CString.h"
 
 #include <functional>
 

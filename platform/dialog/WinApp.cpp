@@ -1,7 +1,7 @@
 #include "platform/dialog/WinApp.h"
 
-#include "platform/internal/dialog/DialogColors.h"
 #include "platform/internal/QtText.h"
+#include "platform/internal/dialog/DialogColors.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -14,13 +14,14 @@ CString ExecutableName()
 {
     if (QCoreApplication::instance() == nullptr) {
         return CString();
-}
+    }
     return FromQString(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
 }
 
 } // namespace
 
-CWinApp::CWinApp(LPCTSTR lpszAppName) : m_strAppName(lpszAppName)
+CWinApp::CWinApp(LPCTSTR lpszAppName)
+    : m_strAppName(lpszAppName)
 {
     g_application = this;
 }
@@ -29,7 +30,7 @@ CWinApp::~CWinApp()
 {
     if (g_application == this) {
         g_application = nullptr;
-}
+    }
 }
 
 BOOL CWinApp::InitInstance()
@@ -84,7 +85,7 @@ void CWinApp::InitAppName()
 {
     if (m_strAppName.IsEmpty()) {
         m_strAppName = ExecutableName();
-}
+    }
 }
 
 CWinApp* AfxGetApp()
@@ -96,7 +97,7 @@ CString AfxGetAppName()
 {
     if (g_application != nullptr && !g_application->m_strAppName.IsEmpty()) {
         return g_application->m_strAppName;
-}
+    }
     return ExecutableName();
 }
 

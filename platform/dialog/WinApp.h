@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/CString.h"
 #include "platform/SysColor.h"
 #include "platform/WinTypes.h"
+#include "platform/core/CString.h"
 
 #include <span>
 

@@ -10,7 +10,7 @@ BOOL MoveWindow(HWND hWnd, int x, int y, int nWidth, int nHeight, BOOL)
 {
     if (hWnd == nullptr) {
         return FALSE;
-}
+    }
     hWnd->setGeometry(x, y, nWidth, nHeight);
     return TRUE;
 }
@@ -19,13 +19,14 @@ BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (hWnd == nullptr || QCoreApplication::instance() == nullptr) {
         return FALSE;
-}
+    }
     // Queued with the widget as context: a widget deleted meanwhile drops the call.
     QMetaObject::invokeMethod(
-        hWnd, [target = QPointer<QWidget>(hWnd), message, wParam, lParam] {
+        hWnd,
+        [target = QPointer<QWidget>(hWnd), message, wParam, lParam] {
             if (target) {
                 SendMessage(target.data(), message, wParam, lParam);
-}
+            }
         },
         Qt::QueuedConnection);
     return TRUE;
@@ -36,7 +37,7 @@ HWND SetFocus(HWND hWnd)
     HWND previous = GetFocus();
     if (hWnd != nullptr) {
         hWnd->setFocus(Qt::OtherFocusReason);
-}
+    }
     return previous;
 }
 

@@ -8,7 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-ButtonControl::ButtonControl(QWidget* parent) : QPushButton(parent)
+ButtonControl::ButtonControl(QWidget* parent)
+    : QPushButton(parent)
 {
     // Enter belongs to the dialog, never to whichever button has the focus.
     setAutoDefault(false);
@@ -24,7 +25,7 @@ void ButtonControl::mousePressEvent(QMouseEvent* event)
         // system, and Qt gives focus only for the window system's presses.
         if (focusPolicy() & Qt::ClickFocus) {
             setFocus(Qt::MouseFocusReason);
-}
+        }
         MouseCapture::Take(*this);
     }
     QPushButton::mousePressEvent(event);
@@ -51,7 +52,7 @@ void ButtonControl::mouseReleaseEvent(QMouseEvent* event)
     // so no button is left holding it.
     if (MouseCapture::Holder() == this) {
         MouseCapture::Release();
-}
+    }
     if (!m_pressedHere) {
         event->accept();
         return;
@@ -72,7 +73,7 @@ void ButtonControl::paintEvent(QPaintEvent* event)
         PaintOwnerDrawn();
     } else {
         QPushButton::paintEvent(event);
-}
+    }
 }
 
 void ButtonControl::PaintOwnerDrawn()

@@ -30,21 +30,23 @@ void EndCapture(QPointer<QWidget> holder) // NOLINT(performance-unnecessary-valu
 {
     if (!holder || MouseCapture::Holder() != holder) {
         return;
-}
+    }
     SendMessage(holder.data(), WM_CANCELMODE);
     if (holder && MouseCapture::Holder() == holder) {
         MouseCapture::Release();
-}
+    }
 }
 
 } // namespace
 
-CaptureWatch::CaptureWatch(QWidget& holder) : m_holder(&holder), m_window(holder.window())
+CaptureWatch::CaptureWatch(QWidget& holder)
+    : m_holder(&holder)
+    , m_window(holder.window())
 {
     holder.installEventFilter(this);
     if (m_window != m_holder) {
         m_window->installEventFilter(this);
-}
+    }
     connect(&holder, &QObject::destroyed, this, [] { MouseCapture::Release(); });
 }
 
@@ -52,10 +54,10 @@ CaptureWatch::~CaptureWatch()
 {
     if (m_holder) {
         m_holder->removeEventFilter(this);
-}
+    }
     if (m_window) {
         m_window->removeEventFilter(this);
-}
+    }
 }
 
 bool CaptureWatch::eventFilter(QObject* watched, QEvent* event)
@@ -63,6 +65,6 @@ bool CaptureWatch::eventFilter(QObject* watched, QEvent* event)
     // May delete this watch: nothing of it is used afterwards.
     if (EndsMouseInput(*watched, *event)) {
         EndCapture(m_holder);
-}
+    }
     return false;
 }

@@ -38,7 +38,7 @@ HWND FindControl(const QWidget& parent, int id)
     for (QWidget* child : children) {
         if (child->property(controlIdProperty).isValid() && ControlId(*child) == id) {
             return child;
-}
+        }
     }
     return nullptr;
 }

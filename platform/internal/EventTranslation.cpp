@@ -11,19 +11,19 @@ UINT KeyFlags(const QMouseEvent& event)
     UINT flags = 0;
     if (event.buttons() & Qt::LeftButton) {
         flags |= MK_LBUTTON;
-}
+    }
     if (event.buttons() & Qt::RightButton) {
         flags |= MK_RBUTTON;
-}
+    }
     if (event.buttons() & Qt::MiddleButton) {
         flags |= MK_MBUTTON;
-}
+    }
     if (event.modifiers() & Qt::ShiftModifier) {
         flags |= MK_SHIFT;
-}
+    }
     if (event.modifiers() & Qt::ControlModifier) {
         flags |= MK_CONTROL;
-}
+    }
     return flags;
 }
 
@@ -31,7 +31,7 @@ std::optional<MSG> TranslateMouse(const QWidget& widget, const QMouseEvent& even
 {
     if (!widget.isEnabled()) {
         return std::nullopt;
-}
+    }
     UINT message = WM_NULL;
     switch (event.type()) {
     case QEvent::MouseMove:
@@ -49,7 +49,7 @@ std::optional<MSG> TranslateMouse(const QWidget& widget, const QMouseEvent& even
     }
     if (message == WM_NULL) {
         return std::nullopt;
-}
+    }
     const QPoint point = event.position().toPoint();
     return MSG{message, KeyFlags(event), MAKELPARAM(point.x(), point.y())};
 }

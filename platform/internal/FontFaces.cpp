@@ -22,7 +22,7 @@ QString ResolveFaceName(const QString& face)
     for (const FaceResolution& resolution : kResolutions) {
         if (face.compare(resolution.named, Qt::CaseInsensitive) == 0) {
             return resolution.installed.toString();
-}
+        }
     }
     return face;
 }

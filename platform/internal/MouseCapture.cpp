@@ -43,7 +43,7 @@ void MouseCapture::Take(QWidget& widget)
 {
     if (Holder() == &widget || !CanTakeMouseInput(widget)) {
         return;
-}
+    }
     Release();
     Capture& capture = Current();
     capture.holder = &widget;
@@ -52,7 +52,7 @@ void MouseCapture::Take(QWidget& widget)
         widget.grabMouse();
     } else {
         capture.routing = std::make_unique<PointerRouting>(widget);
-}
+    }
 }
 
 void MouseCapture::Release()
@@ -64,7 +64,7 @@ void MouseCapture::Release()
     capture.watch.reset();
     if (holder != nullptr && QWidget::mouseGrabber() == holder) {
         holder->releaseMouse();
-}
+    }
 }
 
 QWidget* MouseCapture::Holder()
@@ -73,6 +73,6 @@ QWidget* MouseCapture::Holder()
     // Qt ends a grab of its own accord when another widget grabs the mouse.
     if (capture.holder && WindowSystemGrabsPointer() && QWidget::mouseGrabber() != capture.holder) {
         Release();
-}
+    }
     return capture.holder.data();
 }

@@ -23,13 +23,13 @@ QPointF JustOutside(QSizeF size, QPointF point)
     const qreal nearest = std::min({toLeft, toRight, toTop, toBottom});
     if (nearest == toLeft) {
         return {-1, point.y()};
-}
+    }
     if (nearest == toRight) {
         return {size.width(), point.y()};
-}
+    }
     if (nearest == toTop) {
         return {point.x(), -1};
-}
+    }
     return {point.x(), size.height()};
 }
 
@@ -48,7 +48,7 @@ void SendToHolder(QPointer<QWidget> holder, const Pointer& pointer) // NOLINT(pe
 {
     if (!holder) {
         return;
-}
+    }
     const QPointF local = holder->mapFrom(holder->window(), pointer.windowPoint);
     QMouseEvent routed(pointer.type, local, pointer.windowPoint, pointer.globalPoint, pointer.button, pointer.buttons,
                        pointer.modifiers);
@@ -58,27 +58,28 @@ void SendToHolder(QPointer<QWidget> holder, const Pointer& pointer) // NOLINT(pe
 } // namespace
 
 PointerRouting::PointerRouting(QWidget& holder)
-    : m_holder(&holder), m_window(holder.window()->windowHandle()),
-      m_lastPoint(holder.mapTo(holder.window(), QRectF(holder.rect()).center())),
-      m_qtTracksPress(QGuiApplication::mouseButtons() != Qt::NoButton)
+    : m_holder(&holder)
+    , m_window(holder.window()->windowHandle())
+    , m_lastPoint(holder.mapTo(holder.window(), QRectF(holder.rect()).center()))
+    , m_qtTracksPress(QGuiApplication::mouseButtons() != Qt::NoButton)
 {
     if (m_window) {
         m_window->installEventFilter(this);
-}
+    }
 }
 
 PointerRouting::~PointerRouting()
 {
     if (m_window) {
         m_window->removeEventFilter(this);
-}
+    }
 }
 
 bool PointerRouting::eventFilter(QObject*, QEvent* event)
 {
     if (!m_holder) {
         return false;
-}
+    }
     // Sending to the holder may delete this routing: nothing of it is used afterwards.
     if (IsPointerEvent(event->type())) {
         const auto& mouse = static_cast<const QMouseEvent&>(*event);
@@ -87,14 +88,16 @@ bool PointerRouting::eventFilter(QObject*, QEvent* event)
             m_qtTracksPress = mouse.buttons() != Qt::NoButton;
             return false;
         }
-        SendToHolder(m_holder, {mouse.type(), mouse.position(), mouse.globalPosition(), mouse.button(),
-                                mouse.buttons(), mouse.modifiers()});
+        SendToHolder(m_holder,
+                     {mouse.type(), mouse.position(), mouse.globalPosition(), mouse.button(), mouse.buttons(),
+                      mouse.modifiers()});
         return true;
     }
     if (event->type() == QEvent::Leave && m_window) {
         const QPointF outside = JustOutside(m_window->size(), m_lastPoint);
-        SendToHolder(m_holder, {QEvent::MouseMove, outside, m_window->mapToGlobal(outside), Qt::NoButton,
-                                QGuiApplication::mouseButtons(), QGuiApplication::keyboardModifiers()});
+        SendToHolder(m_holder,
+                     {QEvent::MouseMove, outside, m_window->mapToGlobal(outside), Qt::NoButton,
+                      QGuiApplication::mouseButtons(), QGuiApplication::keyboardModifiers()});
     }
     return false;
 }

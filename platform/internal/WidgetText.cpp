@@ -9,16 +9,16 @@ QString WidgetText(const QWidget& widget)
 {
     if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
         return button->text();
-}
+    }
     if (const auto* edit = qobject_cast<const QLineEdit*>(&widget)) {
         return edit->text();
-}
+    }
     if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
         return label->text();
-}
+    }
     if (const auto* group = qobject_cast<const QGroupBox*>(&widget)) {
         return group->title();
-}
+    }
     return widget.windowTitle();
 }
 
@@ -34,5 +34,5 @@ void SetWidgetText(QWidget& widget, const QString& text)
         group->setTitle(text);
     } else {
         widget.setWindowTitle(text);
-}
+    }
 }

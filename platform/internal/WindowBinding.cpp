@@ -6,11 +6,14 @@
 
 #include <QEvent>
 
-WindowBinding::WindowBinding(CWnd& window, QWidget& widget) : m_window(window), m_widget(&widget)
+WindowBinding::WindowBinding(CWnd& window, QWidget& widget)
+    : m_window(window)
+    , m_widget(&widget)
 {
     WindowRegistry::Add(&widget, window);
     // The registry must not hand out a window object for a dead widget's address.
-    QObject::connect(&widget, &QObject::destroyed, this, [widgetAddress = &widget] { WindowRegistry::Remove(widgetAddress); });
+    QObject::connect(&widget, &QObject::destroyed, this,
+                     [widgetAddress = &widget] { WindowRegistry::Remove(widgetAddress); });
     // Windows see every pointer move over them, not only while a button is down.
     widget.setMouseTracking(true);
     widget.installEventFilter(this);
@@ -28,7 +31,7 @@ bool WindowBinding::ForwardCurrentEvent()
 {
     if (m_currentEvent == nullptr || !m_widget) {
         return false;
-}
+    }
     // QObject::event is the widget's own handling, without the filters that
     // brought the event here.
     return static_cast<QObject*>(m_widget.data())->event(m_currentEvent);
@@ -38,11 +41,11 @@ bool WindowBinding::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_widget.data()) {
         return false;
-}
+    }
     const std::optional<MSG> msg = TranslateEvent(*m_widget, *event);
     if (!msg) {
         return false;
-}
+    }
     QEvent* const outer = m_currentEvent;
     m_currentEvent = event;
     const QPointer<WindowBinding> alive(this);
@@ -50,7 +53,7 @@ bool WindowBinding::eventFilter(QObject* watched, QEvent* event)
     // A handler may have unbound its window, which deletes this binding.
     if (alive) {
         m_currentEvent = outer;
-}
+    }
     // A window's messages are its own: Qt must not pass an unaccepted mouse
     // event on to the parent widget.
     event->accept();

@@ -26,7 +26,7 @@ CWnd* WindowRegistry::Find(HWND widget)
 {
     if (widget == nullptr) {
         return nullptr;
-}
+    }
     const auto found = Windows().find(widget);
     return found == Windows().end() ? nullptr : found->second;
 }

@@ -2,9 +2,9 @@
 // toolkit's accessibility active (run-a11y.sh qt-test starts the bus): the
 // result field reports its new text, and the window's announcer speaks it
 // with the field's name, one message for all that one key changed.
-#include "ui/CalcDlg.h"
-#include "res/CalcDlgIds.h"
 #include "engine/KeyCodes.h"
+#include "res/CalcDlgIds.h"
+#include "ui/CalcDlg.h"
 
 #include <gtest/gtest.h>
 

@@ -72,7 +72,8 @@ TEST_F(FieldAccessibleTest, EveryPieceRequestReturnsTextMatchingItsOffsets)
             for (const Request request : requests) {
                 int start = 0;
                 int end = 0;
-                const QString piece = (Text().*request)(offset, static_cast<QAccessible::TextBoundaryType>(kind), &start, &end);
+                const QString piece = (Text().*request)(offset, static_cast<QAccessible::TextBoundaryType>(kind),
+                                                        &start, &end);
                 const bool outside = offset < -2 || offset > shown.size();
                 EXPECT_EQ(start == -1, outside) << "kind " << kind << " offset " << offset;
                 EXPECT_EQ(piece, outside ? QString() : shown.mid(start, end - start))
@@ -122,8 +123,8 @@ TEST_F(FieldAccessibleTest, ChangesWithOffsetsOutsideTheTextStayInsideIt)
          [](QAccessibleInterface& i) { i.editableTextInterface()->replaceText(4, 40, "x)"); }, "exp(x)", -1, 0},
         {"select past both ends", [](QAccessibleInterface& i) { i.textInterface()->setSelection(0, -7, 70); },
          "exp(sin(a1))", 0, 12},
-        {"select backwards", [](QAccessibleInterface& i) { i.textInterface()->setSelection(0, 9, 4); },
-         "exp(sin(a1))", 4, 5},
+        {"select backwards", [](QAccessibleInterface& i) { i.textInterface()->setSelection(0, 9, 4); }, "exp(sin(a1))",
+         4, 5},
     };
     for (const ChangeRow& row : rows) {
         m_field.setText(QStringLiteral("exp(sin(a1))"));

@@ -23,16 +23,8 @@ constexpr QAccessible::TextBoundaryType kKinds[] = {
 
 // The fields' own texts, and texts that reach the rules' corners.
 const char16_t* const kTexts[] = {
-    u"",
-    u"30",
-    u"-0",
-    u"1.5e+020",
-    u"exp(sin(a1)*cos(a2)+cos(a1)*sin(a2))",
-    u"  a  b  ",
-    u"One. Two.",
-    u"x\ny",
-    u"x\n",
-    u"a\U0001F600b",
+    u"",         u"30",        u"-0",   u"1.5e+020", u"exp(sin(a1)*cos(a2)+cos(a1)*sin(a2))",
+    u"  a  b  ", u"One. Two.", u"x\ny", u"x\n",      u"a\U0001F600b",
 };
 
 struct PieceRow {
@@ -93,7 +85,8 @@ TEST(TextItemsTest, EveryOffsetOfEveryKindHasANeighbouringPiece)
                 const TextItem before = FindTextItem(text, offset, kind, TextItemPlace::Before);
                 const TextItem after = FindTextItem(text, offset, kind, TextItemPlace::After);
                 const auto where = [&] {
-                    return testing::Message() << '"' << text.toStdString() << "\" kind " << kind << " offset " << offset;
+                    return testing::Message()
+                        << '"' << text.toStdString() << "\" kind " << kind << " offset " << offset;
                 };
                 ASSERT_TRUE(0 <= at.start && at.start <= at.end && at.end <= length) << where();
                 if (offset < length) {

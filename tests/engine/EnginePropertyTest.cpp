@@ -1,5 +1,5 @@
-#include "tests/engine/KeypadHarness.h"
 #include "res/CalcDlgIds.h"
+#include "tests/engine/KeypadHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@ namespace {
 
 // Every key the dialog sends to OnKey.
 constexpr std::array<int, 25> kOtherKeys = {
-    KEY_BACKSPACE, KEY_CLEAR_ENTRY, KEY_CLEAR, KEY_ADD, KEY_SUBTRACT, KEY_MULTIPLY, KEY_DIVIDE,
-    KEY_POWER, KEY_EQUALS, KEY_NEGATE, KEY_SQUARE, KEY_PERCENT, KEY_RECIPROCAL, KEY_SIN,
-    KEY_SINH, KEY_COS, KEY_CUBE, KEY_COSH, KEY_TAN, KEY_TANH, KEY_LN, KEY_LOG, KEY_FACTORIAL,
-    KEY_PI, KEY_E,
+    KEY_BACKSPACE, KEY_CLEAR_ENTRY, KEY_CLEAR,  KEY_ADD,    KEY_SUBTRACT, KEY_MULTIPLY,   KEY_DIVIDE,
+    KEY_POWER,     KEY_EQUALS,      KEY_NEGATE, KEY_SQUARE, KEY_PERCENT,  KEY_RECIPROCAL, KEY_SIN,
+    KEY_SINH,      KEY_COS,         KEY_CUBE,   KEY_COSH,   KEY_TAN,      KEY_TANH,       KEY_LN,
+    KEY_LOG,       KEY_FACTORIAL,   KEY_PI,     KEY_E,
 };
 
 // What one random step does, with its share of the steps.
@@ -41,8 +41,8 @@ Action ActionOf(int choice)
 // Values the formula line may write into the result, among them the ones "n!" must not loop on.
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr std::array<double, 10> kWrittenValues = {
-    0.0, -0.0, 2147483647.0, 1e300, kInfinity, -kInfinity,
-    std::numeric_limits<double>::quiet_NaN(), -12.75, 170.9995, 1e-310,
+    0.0,    -0.0,     2147483647.0, 1e300, kInfinity, -kInfinity, std::numeric_limits<double>::quiet_NaN(),
+    -12.75, 170.9995, 1e-310,
 };
 
 KeypadState StateOfFlags(const CalcState& state)

@@ -6,13 +6,11 @@
 std::optional<int> KeypadHarness::KeyOfCaption(std::string_view caption)
 {
     static constexpr std::array<std::pair<std::string_view, int>, 25> kKeys = {{
-        {"BS", KEY_BACKSPACE}, {"CE", KEY_CLEAR_ENTRY}, {"C", KEY_CLEAR},
-        {"+", KEY_ADD}, {"-", KEY_SUBTRACT}, {"*", KEY_MULTIPLY}, {"/", KEY_DIVIDE},
-        {"x^y", KEY_POWER}, {"=", KEY_EQUALS}, {"+/-", KEY_NEGATE}, {"x^2", KEY_SQUARE},
-        {"%", KEY_PERCENT}, {"1/x", KEY_RECIPROCAL}, {"sin", KEY_SIN}, {"sinh", KEY_SINH},
-        {"cos", KEY_COS}, {"x^3", KEY_CUBE}, {"cosh", KEY_COSH}, {"tan", KEY_TAN},
-        {"tanh", KEY_TANH}, {"ln", KEY_LN}, {"log", KEY_LOG}, {"n!", KEY_FACTORIAL},
-        {"PI", KEY_PI}, {"E", KEY_E},
+        {"BS", KEY_BACKSPACE}, {"CE", KEY_CLEAR_ENTRY}, {"C", KEY_CLEAR},        {"+", KEY_ADD},    {"-", KEY_SUBTRACT},
+        {"*", KEY_MULTIPLY},   {"/", KEY_DIVIDE},       {"x^y", KEY_POWER},      {"=", KEY_EQUALS}, {"+/-", KEY_NEGATE},
+        {"x^2", KEY_SQUARE},   {"%", KEY_PERCENT},      {"1/x", KEY_RECIPROCAL}, {"sin", KEY_SIN},  {"sinh", KEY_SINH},
+        {"cos", KEY_COS},      {"x^3", KEY_CUBE},       {"cosh", KEY_COSH},      {"tan", KEY_TAN},  {"tanh", KEY_TANH},
+        {"ln", KEY_LN},        {"log", KEY_LOG},        {"n!", KEY_FACTORIAL},   {"PI", KEY_PI},    {"E", KEY_E},
     }};
     for (const auto& [name, key] : kKeys) {
         if (name == caption) {

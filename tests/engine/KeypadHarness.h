@@ -32,7 +32,7 @@ public:
     int angleMode = 0;
     int inv = 0;
     int refreshes = 0;
-    CalcEngine engine {state, result, angleMode, inv, [this] { ++refreshes; }};
+    CalcEngine engine{state, result, angleMode, inv, [this] { ++refreshes; }};
 
 private:
     static std::optional<int> KeyOfCaption(std::string_view caption);

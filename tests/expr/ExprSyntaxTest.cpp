@@ -30,8 +30,7 @@ TEST(ExprSyntax, NumbersAreReadAsTheyAreWritten)
         {"(.5)", 30, 45, false, 0.5},
         {" .5", 30, 45, false, 0.5},
         {"2*.5+1", 30, 45, false, 2},
-        {"1234567890123456789012345678901234567890", 30, 45, false,
-         1234567890123456789012345678901234567890.0},
+        {"1234567890123456789012345678901234567890", 30, 45, false, 1234567890123456789012345678901234567890.0},
         {"0.0000000000000000000000000000000000000012345", 30, 45, false, 1.2345e-39},
     });
 }
@@ -102,7 +101,9 @@ TEST(ExprSyntax, EachSyntaxErrorHasItsCode)
         {"1E12345", 4},
         // A character beyond ASCII is unknown whatever its low byte: U+012B is no
         // "+", U+0131 no "1", U+0100 no end of the text.
-        {"1\xC4\xAB" "2", 4},
+        {"1\xC4\xAB"
+         "2",
+         4},
         {"a\xC4\xB1", 3},
         {"1\xC4\x80", 4},
         {"5MOD3", 4},
@@ -117,7 +118,9 @@ TEST(ExprSyntax, EachSyntaxErrorHasItsCode)
         // 5: "(" expected after a function name, or an operand after a unary minus
         {"sin 1", 5},
         {"sin", 5},
-        {"sin\xC4\xA8" "1)", 5}, // U+0128 is no "("
+        {"sin\xC4\xA8"
+         "1)",
+         5}, // U+0128 is no "("
         {"-(2)", 5},
         {"--3", 5},
         {"-", 5},
@@ -152,7 +155,8 @@ TEST(ExprSyntax, BangWhereAnOperandBelongsFails)
 
 std::string Nested(int depth, const std::string& inner)
 {
-    return std::string(static_cast<std::size_t>(depth), '(') + inner + std::string(static_cast<std::size_t>(depth), ')');
+    return std::string(static_cast<std::size_t>(depth), '(') + inner
+        + std::string(static_cast<std::size_t>(depth), ')');
 }
 
 // The parse stack holds 100 entries: 97 pairs of parentheses fit around a number, 98 do not.

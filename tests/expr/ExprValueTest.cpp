@@ -69,30 +69,14 @@ TEST(ExprValue, ModRemaindersOfRoundedWholeNumbers)
 TEST(ExprValue, RoundAndTrunc)
 {
     ExpectRows({
-        {"TRUNC(-0.5)", 30, 45, false, 0.0},
-        {"TRUNC(-0.9)", 30, 45, false, 0.0},
-        {"TRUNC(-0)", 30, 45, false, 0.0},
-        {"TRUNC(0.9)", 30, 45, false, 0.0},
-        {"TRUNC(-a1)", 0.25, 45, false, 0.0},
-        {"ROUND(-0.4)", 30, 45, false, 0.0},
-        {"ROUND(-0)", 30, 45, false, 0.0},
-        {"ROUND(0.4)", 30, 45, false, 0.0},
-        {"-0", 30, 45, false, -0.0},
-        {"0*-1", 30, 45, false, -0.0},
-        {"ROUND(2.5)", 30, 45, false, 2},
-        {"ROUND(-2.5)", 30, 45, false, -3},
-        {"ROUND(1.5)", 30, 45, false, 1},
-        {"ROUND(-1.5)", 30, 45, false, -2},
-        {"ROUND(0.5)", 30, 45, false, 0},
-        {"ROUND(-0.5)", 30, 45, false, -1},
-        {"ROUND(1.7)", 30, 45, false, 2},
-        {"ROUND(2)", 30, 45, false, 2},
-        {"ROUND(-2)", 30, 45, false, -2},
-        {"ROUND(1E9)", 30, 45, false, 1e9},
-        {"ROUND(1E10)", 30, 45, true, 0},
-        {"TRUNC(-2.7)", 30, 45, false, -2},
-        {"TRUNC(-1E9)", 30, 45, false, -1e9},
-        {"TRUNC(2E9)", 30, 45, true, 0},
+        {"TRUNC(-0.5)", 30, 45, false, 0.0}, {"TRUNC(-0.9)", 30, 45, false, 0.0},  {"TRUNC(-0)", 30, 45, false, 0.0},
+        {"TRUNC(0.9)", 30, 45, false, 0.0},  {"TRUNC(-a1)", 0.25, 45, false, 0.0}, {"ROUND(-0.4)", 30, 45, false, 0.0},
+        {"ROUND(-0)", 30, 45, false, 0.0},   {"ROUND(0.4)", 30, 45, false, 0.0},   {"-0", 30, 45, false, -0.0},
+        {"0*-1", 30, 45, false, -0.0},       {"ROUND(2.5)", 30, 45, false, 2},     {"ROUND(-2.5)", 30, 45, false, -3},
+        {"ROUND(1.5)", 30, 45, false, 1},    {"ROUND(-1.5)", 30, 45, false, -2},   {"ROUND(0.5)", 30, 45, false, 0},
+        {"ROUND(-0.5)", 30, 45, false, -1},  {"ROUND(1.7)", 30, 45, false, 2},     {"ROUND(2)", 30, 45, false, 2},
+        {"ROUND(-2)", 30, 45, false, -2},    {"ROUND(1E9)", 30, 45, false, 1e9},   {"ROUND(1E10)", 30, 45, true, 0},
+        {"TRUNC(-2.7)", 30, 45, false, -2},  {"TRUNC(-1E9)", 30, 45, false, -1e9}, {"TRUNC(2E9)", 30, 45, true, 0},
     });
 }
 

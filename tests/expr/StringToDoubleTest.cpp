@@ -1,6 +1,6 @@
 // Reading number texts: every digit, any locale, beyond the double range.
-#include "expr/CExprEvaluator.h"
 #include "expr/StringToDouble.h"
+#include "expr/CExprEvaluator.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,10 @@ TEST(StringToDouble, ReadsTheLongestNumberPrefix)
 // Restores the C locale however the test ends.
 class GermanLocale {
 public:
-    GermanLocale() : m_bActive(std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr) {}
+    GermanLocale()
+        : m_bActive(std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr)
+    {
+    }
     ~GermanLocale() { std::setlocale(LC_ALL, "C"); }
     GermanLocale(const GermanLocale&) = delete;
     GermanLocale& operator=(const GermanLocale&) = delete;

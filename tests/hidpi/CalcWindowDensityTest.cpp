@@ -3,11 +3,11 @@
 // that hold at that scale.
 #include "engine/KeyCodes.h"
 #include "platform/CBitmap.h"
+#include "res/SkinBitmapIds.h"
 #include "tests/hidpi/CalcWindowFixture.h"
 #include "tests/hidpi/DevicePixels.h"
 #include "tests/platform/support/ImageProbe.h"
 #include "tests/platform/support/RepaintLeak.h"
-#include "res/SkinBitmapIds.h"
 
 #include <QWidget>
 

@@ -2,8 +2,8 @@
 // bitmap and not beyond it.
 #include "platform/CBitmap.h"
 #include "platform/CDC.h"
-#include "tests/hidpi/DenseFixtureResources.h"
 #include "platform/internal/DrawingObjectCount.h"
+#include "tests/hidpi/DenseFixtureResources.h"
 #include "tests/platform/support/ImageProbe.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Copies onto targets of several densities: which face lands in the logical
 // rectangle, how its pixels map to device pixels, and when they are smoothed.
-#include "tests/platform/support/BitmapSource.h"
 #include "platform/CBitmap.h"
 #include "platform/CDC.h"
 #include "tests/hidpi/DenseFixtureResources.h"
+#include "tests/platform/support/BitmapSource.h"
 #include "tests/platform/support/ImageContext.h"
 #include "tests/platform/support/ImageProbe.h"
 
@@ -45,7 +45,8 @@ TEST(DenseCopy, OneDevicePixelPerLogicalPixelCopiesTheImage)
         ImageContext target(4, 4, 1);
         ASSERT_TRUE(row.copy(target.dc(), source.memory)) << row.name;
         const QImage& image = target.Finish();
-        ExpectDevicePixels(image, QRect(1, 1, 2, 2), [](int x, int y) { return PlainColour(x - 1, y - 1); }, row.name);
+        ExpectDevicePixels(
+            image, QRect(1, 1, 2, 2), [](int x, int y) { return PlainColour(x - 1, y - 1); }, row.name);
         EXPECT_EQ(PixelAt(image, 0, 0), grey) << row.name;
         EXPECT_EQ(PixelAt(image, 3, 3), grey) << row.name;
     }
@@ -63,14 +64,14 @@ TEST(DenseCopy, TwiceDenseTargetsShowTheDenseFace)
     };
     const Row rows[] = {
         {"BitBlt of the whole bitmap",
-         [](CDC& target, CDC& source) { return target.BitBlt(1, 1, 2, 2, &source, 0, 0, SRCCOPY); },
-         QRect(2, 2, 4, 4), [](int x, int y) { return DenseColour(x - 2, y - 2); }},
+         [](CDC& target, CDC& source) { return target.BitBlt(1, 1, 2, 2, &source, 0, 0, SRCCOPY); }, QRect(2, 2, 4, 4),
+         [](int x, int y) { return DenseColour(x - 2, y - 2); }},
         {"BitBlt of the right column",
-         [](CDC& target, CDC& source) { return target.BitBlt(0, 0, 1, 2, &source, 1, 0, SRCCOPY); },
-         QRect(0, 0, 2, 4), [](int x, int y) { return DenseColour(x + 2, y); }},
+         [](CDC& target, CDC& source) { return target.BitBlt(0, 0, 1, 2, &source, 1, 0, SRCCOPY); }, QRect(0, 0, 2, 4),
+         [](int x, int y) { return DenseColour(x + 2, y); }},
         {"BitBlt of an area reaching left of the bitmap",
-         [](CDC& target, CDC& source) { return target.BitBlt(0, 0, 3, 2, &source, -1, 0, SRCCOPY); },
-         QRect(0, 0, 6, 4), [](int x, int y) { return x < 2 ? grey : DenseColour(x - 2, y); }},
+         [](CDC& target, CDC& source) { return target.BitBlt(0, 0, 3, 2, &source, -1, 0, SRCCOPY); }, QRect(0, 0, 6, 4),
+         [](int x, int y) { return x < 2 ? grey : DenseColour(x - 2, y); }},
         {"StretchBlt of the whole bitmap",
          [](CDC& target, CDC& source) { return target.StretchBlt(1, 1, 2, 2, &source, 0, 0, 2, 2, SRCCOPY); },
          QRect(2, 2, 4, 4), [](int x, int y) { return DenseColour(x - 2, y - 2); }},
@@ -104,8 +105,8 @@ TEST(DenseCopy, BitmapsWithoutADenseFaceArePixelDoubled)
         BitmapSource source(row.id);
         ImageContext target(2, 2, 2);
         ASSERT_TRUE(target.dc().BitBlt(0, 0, 2, 2, &source.memory, 0, 0, SRCCOPY)) << row.name;
-        ExpectDevicePixels(target.Finish(), QRect(0, 0, 4, 4), [](int x, int y) { return PlainColour(x / 2, y / 2); },
-                           row.name);
+        ExpectDevicePixels(
+            target.Finish(), QRect(0, 0, 4, 4), [](int x, int y) { return PlainColour(x / 2, y / 2); }, row.name);
     }
 }
 
@@ -133,8 +134,7 @@ TEST(DenseCopy, TheDenseFaceIsSmoothedOnlyWhereItsPixelsSplitDevicePixels)
         BitmapSource source(withDenseFace);
         ImageContext target(row.logicalSide, row.logicalSide, row.ratio);
         target.dc().SetStretchBltMode(row.stretchMode);
-        ASSERT_TRUE(
-            target.dc().StretchBlt(0, 0, row.logicalSide, row.logicalSide, &source.memory, 0, 0, 2, 2, SRCCOPY))
+        ASSERT_TRUE(target.dc().StretchBlt(0, 0, row.logicalSide, row.logicalSide, &source.memory, 0, 0, 2, 2, SRCCOPY))
             << row.name;
         const QImage& image = target.Finish();
         bool blended = false;

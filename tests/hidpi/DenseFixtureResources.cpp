@@ -26,14 +26,10 @@ std::span<const ResourceEntry> ProgramResources()
         return bytes;
     }();
     static const ResourceEntry entries[] = {
-        {ResourceType::Bitmap, withDenseFace, plain},
-        {ResourceType::DenseBitmap, withDenseFace, dense},
-        {ResourceType::Bitmap, wrongDenseSize, plain},
-        {ResourceType::DenseBitmap, wrongDenseSize, wrongSize},
-        {ResourceType::Bitmap, noDenseFace, plain},
-        {ResourceType::DenseBitmap, denseOnly, dense},
-        {ResourceType::Bitmap, malformedDense, plain},
-        {ResourceType::DenseBitmap, malformedDense, malformed},
+        {ResourceType::Bitmap, withDenseFace, plain},  {ResourceType::DenseBitmap, withDenseFace, dense},
+        {ResourceType::Bitmap, wrongDenseSize, plain}, {ResourceType::DenseBitmap, wrongDenseSize, wrongSize},
+        {ResourceType::Bitmap, noDenseFace, plain},    {ResourceType::DenseBitmap, denseOnly, dense},
+        {ResourceType::Bitmap, malformedDense, plain}, {ResourceType::DenseBitmap, malformedDense, malformed},
     };
     return entries;
 }

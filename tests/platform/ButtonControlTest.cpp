@@ -1,9 +1,9 @@
 #include "platform/internal/ButtonControl.h"
-#include "tests/platform/support/ButtonOwner.h"
 #include "platform/CButton.h"
 #include "platform/CDC.h"
 #include "platform/CFont.h"
 #include "platform/internal/Controls.h"
+#include "tests/platform/support/ButtonOwner.h"
 #include "tests/platform/support/PointerDriver.h"
 
 #include <gtest/gtest.h>

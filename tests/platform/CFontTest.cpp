@@ -31,11 +31,8 @@ TEST(CFont, ResolvesTheResourcesFacesToDejaVuSans)
         const char16_t* face;
         const char* family;
     } rows[] = {
-        {u"Verdana", "DejaVu Sans"},
-        {u"VERDANA", "DejaVu Sans"},
-        {u"MS Sans Serif", "DejaVu Sans"},
-        {u"Sans", "Sans"},
-        {u"Nimbus Sans", "Nimbus Sans"},
+        {u"Verdana", "DejaVu Sans"}, {u"VERDANA", "DejaVu Sans"},     {u"MS Sans Serif", "DejaVu Sans"},
+        {u"Sans", "Sans"},           {u"Nimbus Sans", "Nimbus Sans"},
     };
     for (const auto& row : rows) {
         CFont font;

@@ -1,6 +1,6 @@
+#include "platform/CPaintDC.h"
 #include "platform/CBitmap.h"
 #include "platform/CFont.h"
-#include "platform/CPaintDC.h"
 #include "platform/CWnd.h"
 #include "tests/platform/FixtureResources.h"
 #include "tests/platform/support/ImageProbe.h"

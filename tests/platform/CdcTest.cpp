@@ -1,9 +1,9 @@
-#include "tests/platform/support/BitmapSource.h"
-#include "platform/CBitmap.h"
 #include "platform/CDC.h"
+#include "platform/CBitmap.h"
 #include "platform/CFont.h"
 #include "platform/internal/DrawingObjectCount.h"
 #include "tests/platform/FixtureResources.h"
+#include "tests/platform/support/BitmapSource.h"
 #include "tests/platform/support/ImageContext.h"
 #include "tests/platform/support/ImageProbe.h"
 

@@ -67,7 +67,8 @@ TEST(DibLoader, RefusesMalformedData)
         {"height beyond the data", [](auto& b) { PutU32(b, DibField::height, 4); }},
         {"absurd width", [](auto& b) { PutU32(b, DibField::width, 100000); }},
         {"absurd height", [](auto& b) { PutU32(b, DibField::height, 16385); }},
-        {"size product overflows", [big](auto& b) {
+        {"size product overflows",
+         [big](auto& b) {
              PutU32(b, DibField::width, big);
              PutU32(b, DibField::height, big);
          }},

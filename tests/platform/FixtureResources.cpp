@@ -15,7 +15,8 @@ namespace {
 std::vector<unsigned char> Quadrants()
 {
     return MakeDib(2, 2, [](int x, int y) {
-        static constexpr COLORREF colours[2][2] = {{RGB(255, 0, 0), RGB(0, 255, 0)}, {RGB(0, 0, 255), RGB(255, 255, 255)}};
+        static constexpr COLORREF colours[2][2] = {{RGB(255, 0, 0), RGB(0, 255, 0)},
+                                                   {RGB(0, 0, 255), RGB(255, 255, 255)}};
         return colours[y][x];
     });
 }

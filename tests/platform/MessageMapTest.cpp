@@ -1,5 +1,5 @@
-#include "platform/internal/ButtonControl.h"
 #include "platform/CWnd.h"
+#include "platform/internal/ButtonControl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "platform/internal/ButtonControl.h"
-#include "tests/platform/support/ButtonOwner.h"
 #include "platform/CButton.h"
+#include "platform/internal/ButtonControl.h"
 #include "platform/internal/Controls.h"
+#include "tests/platform/support/ButtonOwner.h"
 #include "tests/platform/support/PointerDriver.h"
 
 #include <gtest/gtest.h>

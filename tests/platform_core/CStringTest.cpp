@@ -25,8 +25,8 @@ TEST(CString, MalformedUtf8BecomesReplacementCharacters)
     };
     const Case cases[] = {
         {"\xFF", u"\uFFFD"},
-        {"a\xC3", u"a\uFFFD"},          // truncated sequence
-        {"\xC0\xAF", u"\uFFFD\uFFFD"},  // overlong slash
+        {"a\xC3", u"a\uFFFD"},                   // truncated sequence
+        {"\xC0\xAF", u"\uFFFD\uFFFD"},           // overlong slash
         {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"}, // encoded surrogate
     };
     for (const Case& c : cases) {
@@ -36,5 +36,9 @@ TEST(CString, MalformedUtf8BecomesReplacementCharacters)
 
 TEST(CString, LoneSurrogateWritesReplacementCharacter)
 {
-    EXPECT_EQ(CString(u"a\xD800" u"b").ToUtf8(), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(CString(u"a\xD800"
+                      u"b")
+                  .ToUtf8(),
+              "a\xEF\xBF\xBD"
+              "b");
 }

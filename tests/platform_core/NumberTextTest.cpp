@@ -107,9 +107,14 @@ TEST(NumberText, ParsesWholeDecimalTextOnly)
         {"1.79769313486232e+308", std::nullopt}, // the largest double, as written: past it
         {"1e99999999999999999999", std::nullopt},
         {"12\n", std::nullopt},
-        {"\xC2\xA0" "12", std::nullopt},
+        {"\xC2\xA0"
+         "12",
+         std::nullopt},
     };
-    EXPECT_FALSE(NumberText::Parse(std::string_view("1\0" "2", 3)).has_value());
+    EXPECT_FALSE(NumberText::Parse(std::string_view("1\0"
+                                                    "2",
+                                                    3))
+                     .has_value());
     for (const Row& row : rows) {
         const std::optional<double> value = NumberText::Parse(row.text);
         ASSERT_EQ(value.has_value(), row.value.has_value()) << "row \"" << row.text << '"';
@@ -134,7 +139,8 @@ TEST(NumberText, AcceptsEverySpellingOfZero)
 TEST(NumberText, ReadsTheWholeTextOfALongNumber)
 {
     // 40 digits: the 32nd and later still count.
-    EXPECT_EQ(NumberText::Parse("1234567890123456789012345678901234567890"), 1234567890123456789012345678901234567890.0);
+    EXPECT_EQ(NumberText::Parse("1234567890123456789012345678901234567890"),
+              1234567890123456789012345678901234567890.0);
     EXPECT_EQ(NumberText::Parse("9007199254740993.0000000000000000000000001"), 9007199254740994.0);
     EXPECT_EQ(NumberText::Parse("9007199254740993.0000000000000000000000000"), 9007199254740992.0);
     const std::string manyZeros = "0." + std::string(400, '0') + "1e400";
@@ -144,8 +150,8 @@ TEST(NumberText, ReadsTheWholeTextOfALongNumber)
 // Fifteen digits always read back to the same text.
 TEST(NumberText, WrittenTextReadsBackToTheSameText)
 {
-    for (double value : {0.1, 1.0 / 3.0, 2.0 / 3.0, 1e20, 1.5e-7, 1234567890123456.0, -0.0, 5e-324,
-                         1.7976931348623e308, -2.5e-308, 7.257415615307994e306}) {
+    for (double value : {0.1, 1.0 / 3.0, 2.0 / 3.0, 1e20, 1.5e-7, 1234567890123456.0, -0.0, 5e-324, 1.7976931348623e308,
+                         -2.5e-308, 7.257415615307994e306}) {
         const std::string text = NumberText::Format(value);
         const std::optional<double> back = NumberText::Parse(text);
         ASSERT_TRUE(back.has_value()) << text;
@@ -177,8 +183,7 @@ void ExpectLocaleIndependent()
 
 TEST(NumberText, IgnoresTheGlobalCppLocale)
 {
-    const std::locale previous =
-        std::locale::global(std::locale(std::locale::classic(), new CommaDecimalPoint));
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimalPoint));
     ExpectLocaleIndependent();
     std::locale::global(previous);
 }

@@ -16,15 +16,7 @@ using namespace skin;
 
 constexpr int kCrossSize = 9;
 constexpr std::array<const char*, kCrossSize> kCross{
-    "XX-----XX",
-    "XXX---XXX",
-    "-XXX-XXX-",
-    "--XXXXX--",
-    "---XXX---",
-    "--XXXXX--",
-    "-XXX-XXX-",
-    "XXX---XXX",
-    "XX-----XX",
+    "XX-----XX", "XXX---XXX", "-XXX-XXX-", "--XXXXX--", "---XXX---", "--XXXXX--", "-XXX-XXX-", "XXX---XXX", "XX-----XX",
 };
 
 struct CloseFace {
@@ -90,8 +82,8 @@ TEST(CloseFaces, CrossIsExactlyFortyFiveWhitePixelsInItsBox)
                 if (!inCrossBox(face, x, y)) {
                     continue;
                 }
-                const bool crossed = kCross[static_cast<std::size_t>(y - face.crossTop)]
-                                           [static_cast<std::size_t>(x - face.crossLeft)]
+                const bool crossed =
+                    kCross[static_cast<std::size_t>(y - face.crossTop)][static_cast<std::size_t>(x - face.crossLeft)]
                     == 'X';
                 const std::string where = std::string(face.name) + " pixel (" + std::to_string(x) + ", "
                     + std::to_string(y) + ")";

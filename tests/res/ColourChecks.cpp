@@ -25,9 +25,8 @@ bool isBetween(const Rgb& colour, const Rgb& from, const Rgb& to)
     const int right = (span.right + 1) * scale - 1;
     const int bottom = (span.bottom + 1) * scale - 1;
     if (right >= image.width || bottom >= image.height) {
-        return ::testing::AssertionFailure() << span.what << " at " << scale << "x: " << span.bitmap
-                                             << " is " << image.width << " x " << image.height
-                                             << ", too small for the span";
+        return ::testing::AssertionFailure() << span.what << " at " << scale << "x: " << span.bitmap << " is "
+                                             << image.width << " x " << image.height << ", too small for the span";
     }
     for (int y = span.top * scale; y <= bottom; ++y) {
         for (int x = span.left * scale; x <= right; ++x) {

@@ -60,7 +60,8 @@ std::vector<ColourSpan> frameSpans()
         spans.push_back({"IDB_FRAME_LEFT", column, 0, column, 381, left, left, numbered("left edge column", column)});
         spans.push_back({"IDB_FRAME_LEFT", column, 382, column, 400, left, kBottomLeft[0][index],
                          numbered("left edge foot, column", column)});
-        spans.push_back({"IDB_FRAME_RIGHT", column, 8, column, 379, right, right, numbered("right edge column", column)});
+        spans.push_back(
+            {"IDB_FRAME_RIGHT", column, 8, column, 379, right, right, numbered("right edge column", column)});
         spans.push_back({"IDB_FRAME_RIGHT", column, 0, column, 7, right, column == 2 ? kNavy : kCloseBottomEnd,
                          numbered("right edge head, column", column)});
         spans.push_back({"IDB_FRAME_RIGHT", column, 380, column, 411, right, kBottomRight[0][index + 2],
@@ -115,7 +116,8 @@ std::vector<ColourSpan> keySpans()
         spans.push_back({"IDB_KEY_NORMAL", 4, row, 41, row, colour, colour, numbered("normal key fill row", row)});
     }
     spans.push_back({"IDB_KEY_PRESSED", 4, 1, 43, 19, kKeyPressedFill, kKeyPressedFill, "pressed key fill"});
-    spans.push_back({"IDB_KEY_PRESSED", 1, 4, 46, 16, kKeyPressedFill, kKeyPressedFill, "pressed key fill, full width"});
+    spans.push_back(
+        {"IDB_KEY_PRESSED", 1, 4, 46, 16, kKeyPressedFill, kKeyPressedFill, "pressed key fill, full width"});
     // Rows 1 and 19 meet the rounding of the corners from column 44 on.
     spans.push_back({"IDB_KEY_HOVER", 4, 1, 43, 1, kKeyHoverFill, kKeyHoverGrain, "hover key fill row 1"});
     spans.push_back({"IDB_KEY_HOVER", 4, 2, 45, 17, kKeyHoverFill, kKeyHoverGrain, "hover key fill"});

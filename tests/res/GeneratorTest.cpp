@@ -26,8 +26,8 @@ TEST(SkinGenerator, CommittedBitmapsAreWhatItDrawsNow)
     const std::filesystem::path output = std::filesystem::path(SKIN_REGENERATED_DIRECTORY);
     std::filesystem::remove_all(output);
     // -B: no byte-code files written into the source tree.
-    const std::string command = std::string("'") + SKIN_PYTHON + "' -B '" + SKIN_GENERATOR + "' '"
-        + output.string() + "'";
+    const std::string command = std::string("'") + SKIN_PYTHON + "' -B '" + SKIN_GENERATOR + "' '" + output.string()
+        + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     const std::filesystem::path committed(SKIN_BITMAP_DIRECTORY);

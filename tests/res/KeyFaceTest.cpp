@@ -43,8 +43,8 @@ TEST(KeyFaces, CornersAreRoundedWithIntermediateShades)
         for (const auto& [x, y] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{46, 0}, std::pair{47, 1},
                                    std::pair{1, 20}, std::pair{0, 19}, std::pair{46, 20}, std::pair{47, 19}}) {
             const Rgb colour = image.at(x, y);
-            const std::string where = std::string(face.name) + " pixel (" + std::to_string(x) + ", "
-                + std::to_string(y) + ") is ";
+            const std::string where = std::string(face.name) + " pixel (" + std::to_string(x) + ", " + std::to_string(y)
+                + ") is ";
             EXPECT_TRUE(isBetween(colour, kKeyOutline, face.cornerFar)) << where << colour;
             EXPECT_NE(colour, kKeyOutline) << where << colour;
             EXPECT_FALSE(isBetween(colour, face.cornerNear, face.cornerFar)) << where << colour;

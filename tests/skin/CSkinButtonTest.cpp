@@ -4,12 +4,12 @@
 #include "res/CalcDlgIds.h"
 
 #include "platform/internal/ButtonControl.h"
-#include "tests/platform/support/ButtonOwner.h"
 #include "platform/internal/Controls.h"
 #include "platform/internal/DrawingObjectCount.h"
+#include "res/SkinBitmapIds.h"
+#include "tests/platform/support/ButtonOwner.h"
 #include "tests/platform/support/ImageProbe.h"
 #include "tests/platform/support/PointerDriver.h"
-#include "res/SkinBitmapIds.h"
 #include "tests/skin/SkinFixtures.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +36,8 @@ class OwnerWindow : public ButtonOwner {
 public:
     void OnClicked(UINT nID) override
     {
-        auto* button = dynamic_cast<CSkinButton*>(CWnd::FromHandlePermanent(
-            reinterpret_cast<HWND>(GetCurrentMessage()->lParam)));
+        auto* button =
+            dynamic_cast<CSkinButton*>(CWnd::FromHandlePermanent(reinterpret_cast<HWND>(GetCurrentMessage()->lParam)));
         clicks.push_back({nID, button != nullptr ? button->m_nFaceState : -1});
     }
 
@@ -406,7 +406,8 @@ TEST_F(SkinButtonTest, WithoutCaptionModeTheFaceIsCopiedUnscaledAndCut)
             for (int x = 0; x < image.width(); ++x) {
                 const bool onFace = x < closeFaceWidth && y < closeFaceHeight;
                 const COLORREF expected = onFace ? CloseFaceColour(IDB_CLOSE_NORMAL, x, y) : dialogBackground;
-                ASSERT_EQ(ColourText(PixelAt(image, x, y)), ColourText(expected)) << row.name << " at " << x << "," << y;
+                ASSERT_EQ(ColourText(PixelAt(image, x, y)), ColourText(expected))
+                    << row.name << " at " << x << "," << y;
             }
         }
         delete close.GetSafeHwnd();

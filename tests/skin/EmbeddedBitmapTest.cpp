@@ -1,7 +1,7 @@
 #include "platform/CBitmap.h"
-#include "tests/platform/support/ImageProbe.h"
-#include "skin/PaintSkinBitmap.h"
 #include "res/SkinBitmapIds.h"
+#include "skin/PaintSkinBitmap.h"
+#include "tests/platform/support/ImageProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +18,10 @@ TEST(EmbeddedBitmaps, EveryIdLoadsAtItsSize)
         LONG height;
     };
     const Row rows[] = {
-        {IDB_CLOSE_HOVER, 25, 21}, {IDB_CLOSE_NORMAL, 25, 21}, {IDB_CLOSE_PRESSED, 25, 21},
+        {IDB_CLOSE_HOVER, 25, 21},    {IDB_CLOSE_NORMAL, 25, 21}, {IDB_CLOSE_PRESSED, 25, 21},
         {IDB_FRAME_BOTTOMLEFT, 5, 5}, {IDB_FRAME_BOTTOM, 811, 5}, {IDB_FRAME_BOTTOMRIGHT, 5, 5},
-        {IDB_FRAME_TITLE, 794, 21}, {IDB_FRAME_LEFT, 3, 401}, {IDB_FRAME_RIGHT, 3, 412},
-        {IDB_FRAME_TITLELEFT, 3, 21}, {IDB_KEY_NORMAL, 48, 21}, {IDB_KEY_PRESSED, 48, 21},
+        {IDB_FRAME_TITLE, 794, 21},   {IDB_FRAME_LEFT, 3, 401},   {IDB_FRAME_RIGHT, 3, 412},
+        {IDB_FRAME_TITLELEFT, 3, 21}, {IDB_KEY_NORMAL, 48, 21},   {IDB_KEY_PRESSED, 48, 21},
         {IDB_KEY_HOVER, 48, 21},
     };
     for (const Row& row : rows) {

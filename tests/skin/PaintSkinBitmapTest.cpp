@@ -1,8 +1,8 @@
 #include "skin/PaintSkinBitmap.h"
 
 #include "platform/internal/DrawingObjectCount.h"
-#include "tests/platform/support/ImageProbe.h"
 #include "res/SkinBitmapIds.h"
+#include "tests/platform/support/ImageProbe.h"
 #include "tests/skin/SkinFixtures.h"
 
 #include <gtest/gtest.h>
@@ -46,11 +46,14 @@ TEST(PaintSkinBitmap, StretchScalesTheWholeBitmapToTheRectangleEachWayOnItsOwn)
 {
     // The 2 x 2 face over 10 x 6 pixels at (4, 5): quadrants of 5 x 3.
     const QImage image = PaintOnTarget(IDB_KEY_PRESSED, CRect(4, 5, 14, 11), true);
-    ExpectPixels(image, [](int x, int y) {
-        if (x < 4 || x >= 14 || y < 5 || y >= 11)
-            return ground;
-        return QuadrantAt(keyPressedFace, x >= 9, y >= 8);
-    }, "stretched");
+    ExpectPixels(
+        image,
+        [](int x, int y) {
+            if (x < 4 || x >= 14 || y < 5 || y >= 11)
+                return ground;
+            return QuadrantAt(keyPressedFace, x >= 9, y >= 8);
+        },
+        "stretched");
 }
 
 TEST(PaintSkinBitmap, WithoutStretchCopiesTheRectanglesSizeFromTheTopLeft)
@@ -67,10 +70,13 @@ TEST(PaintSkinBitmap, WithoutStretchCopiesTheRectanglesSizeFromTheTopLeft)
         const QImage image = PaintOnTarget(IDB_CLOSE_HOVER, row.rect, false);
         const CRect copied(row.rect.left, row.rect.top, std::min<int>(row.rect.right, row.rect.left + closeFaceWidth),
                            std::min<int>(row.rect.bottom, row.rect.top + closeFaceHeight));
-        ExpectPixels(image, [&copied](int x, int y) {
-            return copied.PtInRect(CPoint(x, y)) ? CloseFaceColour(IDB_CLOSE_HOVER, x - copied.left, y - copied.top)
-                                                 : ground;
-        }, row.name);
+        ExpectPixels(
+            image,
+            [&copied](int x, int y) {
+                return copied.PtInRect(CPoint(x, y)) ? CloseFaceColour(IDB_CLOSE_HOVER, x - copied.left, y - copied.top)
+                                                     : ground;
+            },
+            row.name);
     }
 }
 
@@ -88,9 +94,8 @@ TEST(PaintSkinBitmap, TheRectangleGoesToTheCopyAsGiven)
         {"empty, copied", CRect(5, 5, 9, 5), false, nothing},
         {"inverted, copied", CRect(9, 9, 5, 5), false, nothing},
         // A stretch into an inverted rectangle draws the bitmap mirrored.
-        {"inverted across, stretched", CRect(10, 0, 0, 4), true, [](int x, int y) {
-             return x < 10 && y < 4 ? QuadrantAt(keyNormalFace, x < 5, y >= 2) : ground;
-         }},
+        {"inverted across, stretched", CRect(10, 0, 0, 4), true,
+         [](int x, int y) { return x < 10 && y < 4 ? QuadrantAt(keyNormalFace, x < 5, y >= 2) : ground; }},
     };
     for (const Row& row : rows)
         ExpectPixels(PaintOnTarget(IDB_KEY_NORMAL, row.rect, row.stretch), row.expected, row.name);
@@ -102,8 +107,9 @@ TEST(PaintSkinBitmap, DrawsNothingForANullContextOrAnIdWithoutABitmap)
     PaintSkinBitmap(nullptr, IDB_KEY_NORMAL, CRect(0, 0, 10, 10), true);
     for (const UINT id : {static_cast<UINT>(IDB_FRAME_TITLE), 0u, 65535u}) {
         for (const bool stretch : {true, false}) {
-            ExpectPixels(PaintOnTarget(id, CRect(0, 0, 10, 10), stretch), [](int, int) { return ground; },
-                         stretch ? "stretched" : "copied");
+            ExpectPixels(
+                PaintOnTarget(id, CRect(0, 0, 10, 10), stretch), [](int, int) { return ground; },
+                stretch ? "stretched" : "copied");
         }
     }
     EXPECT_EQ(LiveDrawingObjects(), before);

@@ -13,8 +13,10 @@ struct Quadrants {
     COLORREF bottomRight;
 };
 
-inline constexpr Quadrants keyNormalFace{RGB(250, 250, 240), RGB(240, 240, 230), RGB(230, 230, 220), RGB(220, 220, 210)};
-inline constexpr Quadrants keyPressedFace{RGB(126, 138, 246), RGB(116, 128, 236), RGB(106, 118, 226), RGB(96, 108, 216)};
+inline constexpr Quadrants keyNormalFace{RGB(250, 250, 240), RGB(240, 240, 230), RGB(230, 230, 220),
+                                         RGB(220, 220, 210)};
+inline constexpr Quadrants keyPressedFace{RGB(126, 138, 246), RGB(116, 128, 236), RGB(106, 118, 226),
+                                          RGB(96, 108, 216)};
 inline constexpr Quadrants keyHoverFace{RGB(214, 208, 197), RGB(204, 198, 187), RGB(194, 188, 177), RGB(184, 178, 167)};
 
 inline constexpr int closeFaceWidth = 25;

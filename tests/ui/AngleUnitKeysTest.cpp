@@ -1,9 +1,9 @@
 // The Angle/Radian pair from the keyboard: one tab stop, its selected button,
 // where the pair stands in template order; the arrow keys select the other
 // button as a click does, so the keypad computes in the new unit.
-#include "tests/ui/CalcDialogFixture.h"
-#include "res/CalcDlgIds.h"
 #include "engine/KeyCodes.h"
+#include "res/CalcDlgIds.h"
+#include "tests/ui/CalcDialogFixture.h"
 
 #include <QAbstractButton>
 
@@ -28,7 +28,7 @@ TEST_F(CalcDialogTest, ShiftTabReachesTheSelectedAngleUnitAfterInv)
 
 struct ArrowRow {
     Qt::Key key;
-    int selected;  // the button focused and checked afterwards
+    int selected; // the button focused and checked afterwards
     int angleMode;
 };
 

@@ -1,7 +1,7 @@
 // The Cal button: the formula with a1 and a2, and what happens when a field
 // does not hold a number.
-#include "tests/ui/CalcDialogFixture.h"
 #include "res/CalcDlgIds.h"
+#include "tests/ui/CalcDialogFixture.h"
 
 #include <QString>
 
@@ -29,7 +29,10 @@ TEST_F(CalcDialogTest, CalShowsTheFormulasValue)
         {"-1.5", "0.25", "ABS(a1)+SQRT(a2)", "2"},
         {"2", "3", QString(5000, u'('), "0"},
         {"2", "3", QString("1+").repeated(35000) + "1", "35001"},
-        {"2", "3", QString::fromUtf8("\xE2\x88\x9A" "2 \xF0\x9F\x98\x80"), "0"},
+        {"2", "3",
+         QString::fromUtf8("\xE2\x88\x9A"
+                           "2 \xF0\x9F\x98\x80"),
+         "0"},
     };
     for (const CalRow& row : rows) {
         Paste(IDC_A1, row.a1);

@@ -1,8 +1,8 @@
 #include "tests/ui/CalcDialogFixture.h"
 
+#include "platform/dialog/DialogTemplate.h"
 #include "platform/internal/Controls.h"
 #include "platform/internal/dialog/DialogColors.h"
-#include "platform/dialog/DialogTemplate.h"
 #include "res/CalcDlgIds.h"
 
 #include <QApplication>
@@ -14,9 +14,9 @@
 
 MessageBoxRecorder::MessageBoxRecorder()
     : m_previous(SetMessageBoxHook([this](const MessageBoxRequest& request) {
-          requests.push_back(request);
-          return IDOK;
-      }))
+        requests.push_back(request);
+        return IDOK;
+    }))
 {
 }
 

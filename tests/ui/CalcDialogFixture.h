@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/CalcDlg.h"
 #include "platform/dialog/MessageBox.h"
 #include "tests/platform/support/PointerDriver.h"
+#include "ui/CalcDlg.h"
 
 #include <gtest/gtest.h>
 

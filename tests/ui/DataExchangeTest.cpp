@@ -1,7 +1,7 @@
 // Reading and writing the fields: the number rules, the message box, where the
 // focus goes, what a refresh overwrites and what the mode controls read.
-#include "tests/ui/CalcDialogFixture.h"
 #include "res/CalcDlgIds.h"
+#include "tests/ui/CalcDialogFixture.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -17,7 +17,7 @@ namespace {
 
 struct ReadRow {
     const char* text;
-    std::optional<double> value;  // none: not a number
+    std::optional<double> value; // none: not a number
 };
 
 TEST_F(CalcDialogTest, ReadsFieldsByTheNumberRules)
@@ -49,7 +49,7 @@ TEST_F(CalcDialogTest, ReadsFieldsByTheNumberRules)
         {"-inf", std::nullopt},
         {"nan", std::nullopt},
         {"1e999", std::nullopt},
-        {"\xEF\xBC\x91", std::nullopt},  // a full-width digit one
+        {"\xEF\xBC\x91", std::nullopt}, // a full-width digit one
         {"e", std::nullopt},
     };
     for (const ReadRow& row : rows) {
@@ -100,7 +100,7 @@ TEST_F(CalcDialogTest, AFieldThatIsNotANumberIsReportedAndGetsTheFocus)
     ASSERT_EQ(m_boxes.requests.size(), 1u);
     const MessageBoxRequest& box = m_boxes.requests.front();
     EXPECT_EQ(box.text, CString(u"Please enter a number."));
-    EXPECT_EQ(box.caption, CString::FromUtf8("ui_tests"));  // the executable's name
+    EXPECT_EQ(box.caption, CString::FromUtf8("ui_tests")); // the executable's name
     EXPECT_EQ(box.type, MB_OK | MB_ICONEXCLAMATION);
     EXPECT_EQ(FocusId(), IDC_A1);
     EXPECT_EQ(qobject_cast<QLineEdit*>(&Control(IDC_A1))->selectedText(), "-x");
@@ -284,8 +284,8 @@ TEST_F(CalcDialogTest, CheckBoxValuesOutsideZeroToTwoAreWrittenAsZero)
         int stored;
         Qt::CheckState shown;
     } rows[] = {
-        {1, 1, Qt::Checked}, {0, 0, Qt::Unchecked}, {2, 2, Qt::PartiallyChecked}, {3, 0, Qt::Unchecked},
-        {-1, 0, Qt::Unchecked},
+        {1, 1, Qt::Checked},   {0, 0, Qt::Unchecked},  {2, 2, Qt::PartiallyChecked},
+        {3, 0, Qt::Unchecked}, {-1, 0, Qt::Unchecked},
     };
     for (const auto& row : rows) {
         m_dialog.m_nInv = row.written;

@@ -1,9 +1,9 @@
 // How the dialog ends when it runs modally, and the application around it.
 #include "app/CalcApp.h"
-#include "tests/ui/CalcDialogFixture.h"
-#include "res/CalcDlgIds.h"
 #include "platform/internal/Controls.h"
 #include "platform/internal/dialog/DialogColors.h"
+#include "res/CalcDlgIds.h"
+#include "tests/ui/CalcDialogFixture.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
 // The dialog as built from template 258: units, places, order and the state
 // the calculator starts in.
-#include "tests/ui/CalcDialogFixture.h"
 #include "engine/KeyCodes.h"
-#include "res/CalcDlgIds.h"
+#include "platform/dialog/DialogTemplate.h"
 #include "platform/internal/Controls.h"
 #include "platform/internal/dialog/DialogStyles.h"
-#include "platform/dialog/DialogTemplate.h"
 #include "platform/internal/dialog/DialogUnits.h"
+#include "res/CalcDlgIds.h"
+#include "tests/ui/CalcDialogFixture.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -27,9 +27,8 @@ struct UnitsRow {
 TEST(DialogUnitsTest, RoundHalvesAwayFromZero)
 {
     const UnitsRow rows[] = {
-        {0, 0, 0},      {1, 2, 2},    {2, 3, 3},     {3, 5, 5},     {4, 6, 7},
-        {27, 41, 44},   {15, 23, 24}, {229, 344, 372}, {212, 318, 345}, {-1, -2, -2},
-        {-3, -5, -5},   {-4, -6, -7},
+        {0, 0, 0},    {1, 2, 2},       {2, 3, 3},       {3, 5, 5},    {4, 6, 7},    {27, 41, 44},
+        {15, 23, 24}, {229, 344, 372}, {212, 318, 345}, {-1, -2, -2}, {-3, -5, -5}, {-4, -6, -7},
     };
     for (const UnitsRow& row : rows) {
         EXPECT_EQ(DialogUnits::ToPixelsX(row.units), row.pixelsX) << "x of " << row.units << " units";
@@ -52,7 +51,7 @@ TEST(DialogTemplateTest, HoldsFiftyOneControlsWithDistinctNumbers)
             EXPECT_TRUE(ids.insert(control.id).second) << "id " << control.id << " twice";
         EXPECT_EQ(control.style & (WS_CHILD | WS_VISIBLE), WS_CHILD | WS_VISIBLE) << control.caption;
     }
-    EXPECT_EQ(unnumbered, 5);  // the labels, the help line and the group box
+    EXPECT_EQ(unnumbered, 5); // the labels, the help line and the group box
 }
 
 // The offscreen screen has no panels: its work area is the whole screen.
@@ -74,15 +73,15 @@ TEST_F(CalcDialogTest, ControlsSitAtTheirTemplatePlacesInPixels)
 {
     const PlaceRow rows[] = {
         {KEY_DIGIT_7, {138, 93, 41, 24}},
-        {KEY_DIGIT_8, {177, 93, 41, 24}},  // keys overlap by two pixels
+        {KEY_DIGIT_8, {177, 93, 41, 24}}, // keys overlap by two pixels
         {KEY_BACKSPACE, {138, 63, 62, 24}},
         {IDC_RESULT, {8, 33, 327, 23}},
         {IDC_EXPRESS, {57, 254, 278, 23}},
         {IDC_CAL, {53, 315, 57, 18}},
-        {1, {212, 315, 57, 18}},    // "OK"
+        {1, {212, 315, 57, 18}}, // "OK"
         {IDC_ANGLE, {15, 223, 54, 16}},
         {IDC_INV, {18, 68, 38, 16}},
-        {IDC_CLOSE, {319, 0, 25, 21}},  // moved from its template place to the top-right corner
+        {IDC_CLOSE, {319, 0, 25, 21}}, // moved from its template place to the top-right corner
     };
     for (const PlaceRow& row : rows)
         EXPECT_EQ(Control(row.id).geometry(), row.pixels) << "control " << row.id;
@@ -126,7 +125,7 @@ TEST_F(CalcDialogTest, TabWalksTheTabStopsInTemplateOrder)
 // The first control of the template lies on top where controls overlap.
 TEST_F(CalcDialogTest, EarlierControlsLieAboveLaterOnes)
 {
-    const QPoint overlap(178, 100);  // inside both "7" and "8"
+    const QPoint overlap(178, 100); // inside both "7" and "8"
     EXPECT_EQ(ControlId(*Window().childAt(overlap)), KEY_DIGIT_7);
 }
 

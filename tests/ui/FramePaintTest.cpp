@@ -1,11 +1,11 @@
 // What the window paints: the frame pieces in their rectangles, the white
 // caption, the Close face, the dialog colours, and no drawing object left over.
 #include "platform/CBitmap.h"
-#include "tests/ui/CalcDialogFixture.h"
 #include "res/CalcDlgIds.h"
+#include "res/SkinBitmapIds.h"
 #include "tests/platform/support/ImageProbe.h"
 #include "tests/platform/support/RepaintLeak.h"
-#include "res/SkinBitmapIds.h"
+#include "tests/ui/CalcDialogFixture.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -19,7 +19,8 @@ struct Box {
     QImage image;
     int topLine;
 
-    explicit Box(const QString& title) : box(title, &dialog)
+    explicit Box(const QString& title)
+        : box(title, &dialog)
     {
         QPalette palette = dialog.palette();
         palette.setColor(QPalette::Window, kDialogColour);

@@ -1,7 +1,7 @@
 // Every skinned button clicked with the mouse reaches its handler: keypad keys
 // the engine as their key, Cal the formula, OK and Close the end of the dialog.
-#include "tests/ui/CalcDialogFixture.h"
 #include "res/CalcDlgIds.h"
+#include "tests/ui/CalcDialogFixture.h"
 
 #include <QWidget>
 
@@ -14,9 +14,9 @@
 namespace {
 
 struct ButtonRow {
-    const char* button;                  // the caption of the button under test
-    std::vector<const char*> clicks;     // clicked in turn; they include the button
-    const char* result;                  // the result field afterwards, or null when the dialog ends
+    const char* button;              // the caption of the button under test
+    std::vector<const char*> clicks; // clicked in turn; they include the button
+    const char* result;              // the result field afterwards, or null when the dialog ends
 };
 
 const ButtonRow kButtonRows[] = {
@@ -66,7 +66,7 @@ void PrintTo(const ButtonRow& row, std::ostream* out)
     *out << '"' << row.button << '"';
 }
 
-class ButtonRoutingTest : public CalcDialogTest, public ::testing::WithParamInterface<ButtonRow> {};
+class ButtonRoutingTest : public CalcDialogTest, public ::testing::WithParamInterface<ButtonRow> { };
 
 TEST_P(ButtonRoutingTest, ClickReachesItsHandler)
 {

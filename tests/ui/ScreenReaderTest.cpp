@@ -1,9 +1,9 @@
 // What screen readers call the controls: words a person would say, not glyphs.
 // tests/a11y checks how a new result is announced.
-#include "tests/ui/CalcDialogFixture.h"
-#include "res/CalcDlgIds.h"
-#include "platform/internal/Controls.h"
 #include "engine/KeyCodes.h"
+#include "platform/internal/Controls.h"
+#include "res/CalcDlgIds.h"
+#include "tests/ui/CalcDialogFixture.h"
 
 #include <QAbstractButton>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 // Dragging the captionless window by its background, its painted caption bar,
 // its labels and its group box; never by a control that takes the mouse.
-#include "tests/ui/CalcDialogFixture.h"
 #include "res/CalcDlgIds.h"
+#include "tests/ui/CalcDialogFixture.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -17,15 +17,9 @@ struct DragRow {
 TEST_F(CalcDialogTest, DraggingTheBackgroundMovesTheWindow)
 {
     const DragRow rows[] = {
-        {"caption bar", {100, 10}, true},
-        {"background", {5, 150}, true},
-        {"label Express", {20, 260}, true},
-        {"help text", {100, 290}, true},
-        {"group box", {10, 244}, true},
-        {"key 7", {158, 105}, false},
-        {"field a1", {200, 226}, false},
-        {"radio Angle", {30, 231}, false},
-        {"Close", {330, 10}, false},
+        {"caption bar", {100, 10}, true}, {"background", {5, 150}, true},    {"label Express", {20, 260}, true},
+        {"help text", {100, 290}, true},  {"group box", {10, 244}, true},    {"key 7", {158, 105}, false},
+        {"field a1", {200, 226}, false},  {"radio Angle", {30, 231}, false}, {"Close", {330, 10}, false},
     };
     const QPoint distance(30, 20);
     for (const DragRow& row : rows) {

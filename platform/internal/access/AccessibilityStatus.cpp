@@ -34,13 +34,12 @@ AccessibilityStatus::AccessibilityStatus()
     QDBusConnection session = QDBusConnection::sessionBus();
     if (!session.isConnected()) {
         return;
-}
+    }
     QAccessible::installActivationObserver(this);
     m_reread.setSingleShot(true);
     connect(&m_reread, &QTimer::timeout, this, &AccessibilityStatus::ReadStatus);
     // The bus's launcher announces every change of the status.
-    session.connect(kBusService, kBusPath, kProperties, QStringLiteral("PropertiesChanged"), &m_reread,
-                    SLOT(start()));
+    session.connect(kBusService, kBusPath, kProperties, QStringLiteral("PropertiesChanged"), &m_reread, SLOT(start()));
     m_busWatcher.setConnection(session);
     m_busWatcher.setWatchMode(QDBusServiceWatcher::WatchForRegistration);
     m_busWatcher.addWatchedService(kBusService);
@@ -55,8 +54,7 @@ AccessibilityStatus::~AccessibilityStatus()
 
 void AccessibilityStatus::ReadStatus()
 {
-    QDBusMessage request =
-        QDBusMessage::createMethodCall(kBusService, kBusPath, kProperties, QStringLiteral("GetAll"));
+    QDBusMessage request = QDBusMessage::createMethodCall(kBusService, kBusPath, kProperties, QStringLiteral("GetAll"));
     request << QStringLiteral("org.a11y.Status");
     // Asking must not start a bus that nobody has asked for.
     request.setAutoStartService(false);
@@ -65,8 +63,8 @@ void AccessibilityStatus::ReadStatus()
     connect(m_reading.get(), &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
         const QDBusPendingReply<QVariantMap> reply = *call;
         const QVariantMap status = reply.isValid() ? reply.value() : QVariantMap();
-        m_enabled = status.value(QStringLiteral("IsEnabled")).toBool() ||
-                    status.value(QStringLiteral("ScreenReaderEnabled")).toBool();
+        m_enabled = status.value(QStringLiteral("IsEnabled")).toBool()
+            || status.value(QStringLiteral("ScreenReaderEnabled")).toBool();
         Apply();
     });
 }
@@ -77,15 +75,15 @@ void AccessibilityStatus::accessibilityActiveChanged(bool active)
 {
     if (active != m_enabled) {
         QMetaObject::invokeMethod(this, &AccessibilityStatus::Apply, Qt::QueuedConnection);
-}
+    }
 }
 
 void AccessibilityStatus::Apply()
 {
     if (QAccessible::isActive() == m_enabled) {
         return;
-}
+    }
     if (QObject* bridge = ToolkitBridge()) {
         QMetaObject::invokeMethod(bridge, "enabledChanged", Q_ARG(bool, m_enabled));
-}
+    }
 }

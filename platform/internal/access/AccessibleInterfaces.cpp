@@ -16,26 +16,26 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
 {
     if (object == nullptr || !object->isWidgetType()) {
         return nullptr;
-}
+    }
     auto& widget = static_cast<QWidget&>(*object);
     if (className == u"QLineEdit") {
         return new FieldAccessible(static_cast<QLineEdit&>(widget));
-}
+    }
     if (className == u"QRadioButton") {
         return new RadioAccessible(static_cast<QRadioButton&>(widget));
-}
+    }
     if (className != u"QWidget") {
         return nullptr;
-}
+    }
     if (dynamic_cast<Announcer*>(&widget) != nullptr) {
         return new QAccessibleWidget(&widget, QAccessible::StatusBar);
-}
+    }
     if (Announcer::OfMessage(widget) != nullptr) {
         return new QAccessibleWidget(&widget, QAccessible::Notification);
-}
+    }
     if (widget.isWindow() && widget.windowType() == Qt::Dialog) {
         return new QAccessibleWidget(&widget, QAccessible::Dialog);
-}
+    }
     return nullptr;
 }
 

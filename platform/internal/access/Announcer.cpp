@@ -5,7 +5,11 @@
 
 // A window of its own, never shown: inside the dialog the notification would
 // be spoken with the dialog's title and texts before it.
-Announcer::Announcer(QWidget& window) : QWidget(&window, Qt::Tool), m_message(this) {}
+Announcer::Announcer(QWidget& window)
+    : QWidget(&window, Qt::Tool)
+    , m_message(this)
+{
+}
 
 // The class has no meta-object of its own, so the toolkit's casts and child
 // searches would take any widget for it; the language's cast does not.
@@ -14,7 +18,7 @@ Announcer* Announcer::Of(const QWidget& window)
     for (QObject* child : window.children()) {
         if (auto* announcer = dynamic_cast<Announcer*>(child)) {
             return announcer;
-}
+        }
     }
     return nullptr;
 }
@@ -29,7 +33,7 @@ void Announcer::Announce(const QString& news)
 {
     if (m_pending.isEmpty()) {
         QTimer::singleShot(0, this, &Announcer::Speak);
-}
+    }
     m_pending.append(news);
 }
 
@@ -47,6 +51,6 @@ void AnnounceNewText(const QWidget& control, const QString& text)
     Announcer* announcer = Announcer::Of(window);
     if (announcer == nullptr || !window.isVisible()) {
         return;
-}
+    }
     announcer->Announce(QStringList{control.accessibleName(), text}.join(u' ').trimmed());
 }

@@ -7,7 +7,10 @@
 
 #include <algorithm>
 
-FieldAccessible::FieldAccessible(QLineEdit& field) : QAccessibleWidget(&field, QAccessible::EditableText) {}
+FieldAccessible::FieldAccessible(QLineEdit& field)
+    : QAccessibleWidget(&field, QAccessible::EditableText)
+{
+}
 
 QLineEdit& FieldAccessible::Field() const
 {
@@ -29,10 +32,10 @@ void* FieldAccessible::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TextInterface) {
         return static_cast<QAccessibleTextInterface*>(this);
-}
+    }
     if (type == QAccessible::EditableTextInterface) {
         return static_cast<QAccessibleEditableTextInterface*>(this);
-}
+    }
     return QAccessibleWidget::interface_cast(type);
 }
 
@@ -59,7 +62,7 @@ void FieldAccessible::setText(QAccessible::Text type, const QString& text)
     }
     if (!Field().isReadOnly()) {
         Field().setText(text);
-}
+    }
 }
 
 void FieldAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
@@ -68,7 +71,7 @@ void FieldAccessible::selection(int selectionIndex, int* startOffset, int* endOf
     *endOffset = 0;
     if (selectionIndex != 0 || !Field().hasSelectedText()) {
         return;
-}
+    }
     *startOffset = static_cast<int>(Field().selectionStart());
     *endOffset = static_cast<int>(Field().selectionEnd());
 }
@@ -87,14 +90,14 @@ void FieldAccessible::removeSelection(int selectionIndex)
 {
     if (selectionIndex == 0) {
         Field().deselect();
-}
+    }
 }
 
 void FieldAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
     if (selectionIndex != 0) {
         return;
-}
+    }
     const int start = Clamp(startOffset);
     Field().setSelection(start, Clamp(endOffset) - start);
 }
@@ -156,11 +159,11 @@ QRect FieldAccessible::characterRect(int offset) const
     const QString shown = Shown();
     if (offset < 0 || offset >= shown.size()) {
         return QRect();
-}
+    }
     const QRectF cursor = Field().inputMethodQuery(Qt::ImCursorRectangle).toRectF();
     const QFontMetricsF metrics(Field().font());
-    const qreal left = cursor.center().x() + metrics.horizontalAdvance(shown.left(offset)) -
-                       metrics.horizontalAdvance(shown.left(cursorPosition()));
+    const qreal left = cursor.center().x() + metrics.horizontalAdvance(shown.left(offset))
+        - metrics.horizontalAdvance(shown.left(cursorPosition()));
     const QRectF character(left, cursor.top(), metrics.horizontalAdvance(shown.mid(offset, 1)), metrics.height());
     return character.toAlignedRect().translated(Field().mapToGlobal(QPoint(0, 0)));
 }
@@ -200,7 +203,7 @@ void FieldAccessible::replaceText(int startOffset, int endOffset, const QString&
 {
     if (Field().isReadOnly()) {
         return;
-}
+    }
     const int start = Clamp(startOffset);
     const int end = std::max(Clamp(endOffset), start);
     Field().setText(Field().text().replace(start, end - start, text));

@@ -10,19 +10,22 @@ QGroupBox* FramingGroupBox(const QWidget& button)
 {
     if (button.parentWidget() == nullptr) {
         return nullptr;
-}
+    }
     for (QObject* sibling : button.parentWidget()->children()) {
         auto* box = qobject_cast<QGroupBox*>(sibling);
         if (box != nullptr && box->geometry().contains(button.geometry())) {
             return box;
-}
+        }
     }
     return nullptr;
 }
 
 } // namespace
 
-RadioAccessible::RadioAccessible(QRadioButton& button) : QAccessibleWidget(&button, QAccessible::RadioButton) {}
+RadioAccessible::RadioAccessible(QRadioButton& button)
+    : QAccessibleWidget(&button, QAccessible::RadioButton)
+{
+}
 
 QRadioButton& RadioAccessible::Button() const
 {
@@ -42,7 +45,7 @@ QString RadioAccessible::text(QAccessible::Text type) const
 {
     if (type == QAccessible::Name && Button().accessibleName().isEmpty()) {
         return QString(Button().text()).remove(u'&');
-}
+    }
     return QAccessibleWidget::text(type);
 }
 
@@ -51,7 +54,7 @@ QStringList RadioAccessible::actionNames() const
     QStringList names = QAccessibleWidget::actionNames();
     if (Button().isEnabled()) {
         names.prepend(toggleAction());
-}
+    }
     return names;
 }
 
@@ -60,20 +63,19 @@ void RadioAccessible::doAction(const QString& actionName)
     if (actionName == toggleAction() || actionName == pressAction()) {
         if (Button().isEnabled()) {
             Button().click();
-}
+        }
         return;
     }
     QAccessibleWidget::doAction(actionName);
 }
 
-QList<QPair<QAccessibleInterface*, QAccessible::Relation>> RadioAccessible::relations(
-    QAccessible::Relation match) const
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> RadioAccessible::relations(QAccessible::Relation match) const
 {
     auto found = QAccessibleWidget::relations(match);
     if (match & QAccessible::Label) {
         if (QGroupBox* box = FramingGroupBox(Button())) {
             found.append({QAccessible::queryAccessibleInterface(box), QAccessible::Label});
-}
+        }
     }
     return found;
 }

@@ -15,7 +15,7 @@ void Add(Bounds& bounds, qsizetype position)
 {
     if (position > bounds.back()) {
         bounds.push_back(static_cast<int>(position));
-}
+    }
 }
 
 // Each step of the finder moves forward until it reports no further boundary.
@@ -25,11 +25,11 @@ void AddFinderBounds(Bounds& bounds, const QString& text, QTextBoundaryFinder::B
     for (qsizetype position = finder.toNextBoundary(); position != -1; position = finder.toNextBoundary()) {
         // A word piece is a word or a run of what lies between two words;
         // a boundary inside such a run ("((") starts no piece.
-        constexpr QTextBoundaryFinder::BoundaryReasons kWordEdges =
-            QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem;
+        constexpr QTextBoundaryFinder::BoundaryReasons kWordEdges = QTextBoundaryFinder::StartOfItem
+            | QTextBoundaryFinder::EndOfItem;
         if (type != QTextBoundaryFinder::Word || (finder.boundaryReasons() & kWordEdges)) {
             Add(bounds, position);
-}
+        }
     }
 }
 
@@ -50,7 +50,7 @@ Bounds ItemBounds(const QString& text, QAccessible::TextBoundaryType kind)
     case QAccessible::LineBoundary:
         for (qsizetype position = text.indexOf(u'\n'); position != -1; position = text.indexOf(u'\n', position + 1)) {
             Add(bounds, position + 1);
-}
+        }
         break;
     case QAccessible::NoBoundary:
         break;
@@ -66,7 +66,7 @@ int ItemIndex(const Bounds& bounds, int offset, bool endInLastItem)
     const int items = static_cast<int>(bounds.size()) - 1;
     if (offset == bounds.back() && endInLastItem && items > 0) {
         return items - 1;
-}
+    }
     return static_cast<int>(std::upper_bound(bounds.begin(), bounds.end(), offset) - bounds.begin()) - 1;
 }
 
@@ -77,10 +77,10 @@ TextItem FindTextItem(const QString& text, int offset, QAccessible::TextBoundary
     const int length = static_cast<int>(text.size());
     if (offset == -1) {
         offset = length;
-}
+    }
     if (offset < 0 || offset > length) {
         return {};
-}
+    }
     const Bounds bounds = ItemBounds(text, kind);
     const int items = static_cast<int>(bounds.size()) - 1;
     const bool endInLastItem = kind != QAccessible::CharBoundary && !text.endsWith(u'\n');

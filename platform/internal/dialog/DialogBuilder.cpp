@@ -1,14 +1,14 @@
 #include "platform/internal/dialog/DialogBuilder.h"
 
-#include "platform/internal/access/AccessibleInterfaces.h"
-#include "platform/internal/access/Announcer.h"
 #include "platform/internal/ButtonControl.h"
 #include "platform/internal/Controls.h"
+#include "platform/internal/FontFaces.h"
+#include "platform/internal/access/AccessibleInterfaces.h"
+#include "platform/internal/access/Announcer.h"
 #include "platform/internal/dialog/DialogColors.h"
 #include "platform/internal/dialog/DialogStyles.h"
 #include "platform/internal/dialog/DialogUnits.h"
 #include "platform/internal/dialog/EditControl.h"
-#include "platform/internal/FontFaces.h"
 #include "platform/internal/dialog/GroupBoxControl.h"
 
 #include <QCheckBox>
@@ -108,29 +108,29 @@ void ApplyAccessibility(QWidget& control, const DialogTemplate& dialogTemplate, 
     const DialogControlTemplate& item = dialogTemplate.controls[index];
     if (item.description != nullptr) {
         control.setAccessibleDescription(QString::fromUtf8(item.description));
-}
+    }
     if (item.name != nullptr) {
         control.setAccessibleName(QString::fromUtf8(item.name));
         return;
     }
     const DialogControlTemplate* label = index > 0 ? &dialogTemplate.controls[index - 1] : nullptr;
-    if (item.controlClass == DialogControlClass::Edit && label != nullptr &&
-        label->controlClass == DialogControlClass::Static) {
+    if (item.controlClass == DialogControlClass::Edit && label != nullptr
+        && label->controlClass == DialogControlClass::Static) {
         control.setAccessibleName(QString::fromUtf8(label->caption));
     } else {
         control.setAccessibleName(QString::fromUtf8(item.caption));
-}
+    }
 }
 
 void ApplyStyle(QWidget& control, DWORD style)
 {
     if (control.focusPolicy() != Qt::NoFocus) {
         control.setFocusPolicy((style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
-}
+    }
     control.setEnabled((style & WS_DISABLED) == 0);
     if ((style & WS_VISIBLE) == 0) {
         control.hide();
-}
+    }
 }
 
 void ApplyDialogColors(QWidget& window)
@@ -138,7 +138,7 @@ void ApplyDialogColors(QWidget& window)
     const std::optional<DialogColors> colors = ApplicationDialogColors();
     if (!colors) {
         return;
-}
+    }
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, ToQColor(colors->background));
     palette.setColor(QPalette::WindowText, ToQColor(colors->text));
@@ -149,7 +149,7 @@ Qt::WindowFlags WindowFlagsOf(DWORD style)
 {
     if ((style & WS_CAPTION) == WS_CAPTION) {
         return Qt::Dialog;
-}
+    }
     return Qt::Dialog | Qt::FramelessWindowHint;
 }
 
@@ -195,7 +195,7 @@ DialogWindow BuildDialogWindow(const DialogTemplate& dialogTemplate)
     // Each lowered control goes beneath those before it: the first ends on top.
     for (QWidget* control : dialog.controls) {
         control->lower();
-}
+    }
     // Not a control: it tells screen readers what the program writes into fields.
     new Announcer(window);
     return dialog;

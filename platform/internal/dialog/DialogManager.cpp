@@ -8,7 +8,8 @@
 #include <QKeyEvent>
 
 DialogManager::DialogManager(QWidget& dialog, std::span<QWidget* const> controls)
-    : m_dialog(&dialog), m_radioGroups(controls)
+    : m_dialog(&dialog)
+    , m_radioGroups(controls)
 {
     // Keys are taken before the focused control sees them, as a dialog's
     // message loop does; only events for this dialog's window are looked at.
@@ -24,14 +25,14 @@ bool DialogManager::eventFilter(QObject* watched, QEvent* event)
 {
     if (!m_dialog || !watched->isWidgetType()) {
         return false;
-}
+    }
     auto& widget = static_cast<QWidget&>(*watched);
     if (widget.window() != m_dialog.data()) {
         return false;
-}
+    }
     if (event->type() == QEvent::KeyPress) {
         return HandleKey(widget, static_cast<const QKeyEvent&>(*event));
-}
+    }
     if (event->type() == QEvent::Close && &widget == m_dialog.data()) {
         event->ignore();
         SendCommand(IDCANCEL);
@@ -53,7 +54,7 @@ bool DialogManager::HandleKey(QWidget& target, const QKeyEvent& event)
     case Qt::Key_F1:
         if (CWinApp* application = AfxGetApp(); application != nullptr && application->m_pMainWnd != nullptr) {
             application->m_pMainWnd->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, BN_CLICKED));
-}
+        }
         return true;
     default:
         return m_radioGroups.HandleKey(target, event);

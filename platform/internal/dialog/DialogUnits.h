@@ -17,7 +17,13 @@ constexpr int MulDiv(int value, int numerator, int denominator)
     return static_cast<int>(product < 0 ? -magnitude : magnitude);
 }
 
-constexpr int ToPixelsX(int units) { return MulDiv(units, kCellWidth, 4); }
-constexpr int ToPixelsY(int units) { return MulDiv(units, kCellHeight, 8); }
+constexpr int ToPixelsX(int units)
+{
+    return MulDiv(units, kCellWidth, 4);
+}
+constexpr int ToPixelsY(int units)
+{
+    return MulDiv(units, kCellHeight, 8);
+}
 
 } // namespace DialogUnits

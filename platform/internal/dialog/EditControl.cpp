@@ -15,10 +15,10 @@ Qt::Alignment AlignmentOf(DWORD style)
 {
     if (style & ES_RIGHT) {
         return Qt::AlignRight | Qt::AlignVCenter;
-}
+    }
     if (style & ES_CENTER) {
         return Qt::AlignHCenter | Qt::AlignVCenter;
-}
+    }
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
@@ -27,17 +27,19 @@ bool TypesNonDigit(const QKeyEvent& event)
 {
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         return false;
-}
+    }
     const QString text = event.text();
     if (text.isEmpty() || !text.at(0).isPrint()) {
         return false;
-}
+    }
     return std::ranges::any_of(text, [](QChar character) { return character < u'0' || character > u'9'; });
 }
 
 } // namespace
 
-EditControl::EditControl(QWidget* parent, DWORD style) : QLineEdit(parent), m_digitsOnly((style & ES_NUMBER) != 0)
+EditControl::EditControl(QWidget* parent, DWORD style)
+    : QLineEdit(parent)
+    , m_digitsOnly((style & ES_NUMBER) != 0)
 {
     setAlignment(AlignmentOf(style));
     setFrame((style & WS_BORDER) != 0);
@@ -68,7 +70,7 @@ void EditControl::focusInEvent(QFocusEvent* event)
     // must not rewrite what was typed there (a pasted formula, say).
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
         SendNotification(*this, EN_SETFOCUS);
-}
+    }
 }
 
 void EditControl::keyPressEvent(QKeyEvent* event)

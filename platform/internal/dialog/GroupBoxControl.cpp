@@ -10,7 +10,8 @@ constexpr int kTitleGap = 2;
 
 } // namespace
 
-GroupBoxControl::GroupBoxControl(const QString& title, QWidget* parent) : QGroupBox(title, parent)
+GroupBoxControl::GroupBoxControl(const QString& title, QWidget* parent)
+    : QGroupBox(title, parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -25,7 +26,7 @@ void GroupBoxControl::paintEvent(QPaintEvent*)
     painter.drawRect(rect().adjusted(0, metrics.height() / 2, -1, -1));
     if (title().isEmpty()) {
         return;
-}
+    }
     const QRect titleRect(kTitleLeft, 0, metrics.horizontalAdvance(title()), metrics.height());
     painter.fillRect(titleRect.adjusted(-kTitleGap, 0, kTitleGap, 0), palette().window());
     painter.setPen(palette().color(QPalette::WindowText));

@@ -17,7 +17,7 @@ int StepOf(const QKeyEvent& event)
 {
     if (event.modifiers() & ~Qt::KeypadModifier) {
         return 0;
-}
+    }
     switch (event.key()) {
     case Qt::Key_Left:
     case Qt::Key_Up:
@@ -41,18 +41,18 @@ RadioGroups::RadioGroups(std::span<QWidget* const> controls)
             PlaceTabStop(group);
             for (QRadioButton* button : group) {
                 QObject::connect(button, &QAbstractButton::toggled, button, [group] { PlaceTabStop(group); });
-}
+            }
         }
         if (!group.empty()) {
             m_groups.push_back(std::move(group));
-}
+        }
         group.clear();
         tabStop = false;
     };
     for (QWidget* control : controls) {
         if (ControlStyle(*control) & WS_GROUP) {
             close();
-}
+        }
         if (auto* button = qobject_cast<QRadioButton*>(control)) {
             group.push_back(button);
             tabStop = tabStop || (ControlStyle(*control) & WS_TABSTOP);
@@ -67,7 +67,7 @@ void RadioGroups::PlaceTabStop(const Group& group)
     const QRadioButton* stop = checked != group.end() ? *checked : group.front();
     for (QRadioButton* button : group) {
         button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
-}
+    }
 }
 
 const RadioGroups::Group* RadioGroups::GroupOf(const QWidget& button) const
@@ -75,7 +75,7 @@ const RadioGroups::Group* RadioGroups::GroupOf(const QWidget& button) const
     for (const Group& group : m_groups) {
         if (std::find(group.begin(), group.end(), &button) != group.end()) {
             return &group;
-}
+        }
     }
     return nullptr;
 }
@@ -86,18 +86,18 @@ bool RadioGroups::HandleKey(QWidget& target, const QKeyEvent& event)
     const Group* group = step != 0 ? GroupOf(target) : nullptr;
     if (group == nullptr) {
         return false;
-}
+    }
     const auto size = static_cast<int>(group->size());
     const auto from = static_cast<int>(std::find(group->begin(), group->end(), &target) - group->begin());
     for (int distance = 1; distance < size; ++distance) {
         QPointer<QRadioButton> next = (*group)[static_cast<std::size_t>((from + step * distance + size) % size)];
         if (!next->isEnabled() || next->isHidden()) {
             continue;
-}
+        }
         next->click();
         if (next != nullptr && QApplication::focusWidget() == &target) {
             next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-}
+        }
         break;
     }
     return true;

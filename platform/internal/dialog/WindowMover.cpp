@@ -4,7 +4,10 @@
 #include <QMouseEvent>
 #include <QWindow>
 
-WindowMover::WindowMover(QWidget& window) : m_window(&window) {}
+WindowMover::WindowMover(QWidget& window)
+    : m_window(&window)
+{
+}
 
 WindowMover::~WindowMover()
 {
@@ -15,15 +18,15 @@ void WindowMover::Begin(QPoint pressPoint)
 {
     if (!m_window || m_moving || !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
         return;
-}
+    }
     QWindow* handle = m_window->windowHandle();
     if (handle != nullptr && handle->startSystemMove()) {
         return;
-}
+    }
     // A Wayland client cannot place its own window: only the compositor's move can.
     if (QGuiApplication::platformName().startsWith(u"wayland")) {
         return;
-}
+    }
     m_moving = true;
     m_pointerStart = m_window->mapToGlobal(pressPoint);
     m_windowStart = m_window->pos();
@@ -36,7 +39,7 @@ void WindowMover::End()
 {
     if (!m_moving) {
         return;
-}
+    }
     m_moving = false;
     if (m_window) {
         m_window->removeEventFilter(this);
@@ -51,14 +54,14 @@ bool WindowMover::eventFilter(QObject*, QEvent* event)
         const auto& move = static_cast<const QMouseEvent&>(*event);
         if (m_window) {
             m_window->move(m_windowStart + move.globalPosition().toPoint() - m_pointerStart);
-}
+        }
         return true;
     }
     case QEvent::MouseButtonRelease:
         // The release still reaches the window, which saw the press.
         if (static_cast<const QMouseEvent&>(*event).button() == Qt::LeftButton) {
             End();
-}
+        }
         return false;
     default:
         return false;

@@ -16,7 +16,7 @@ inline COLORREF PixelAt(const QImage& image, int x, int y)
 inline std::string ColourText(COLORREF colour)
 {
     return "RGB(" + std::to_string(GetRValue(colour)) + ", " + std::to_string(GetGValue(colour)) + ", "
-         + std::to_string(GetBValue(colour)) + ")";
+        + std::to_string(GetBValue(colour)) + ")";
 }
 
 // A blank target for drawing, filled with one colour.

@@ -14,7 +14,8 @@ void ShowForInput(QWidget& window)
     static_cast<void>(QTest::qWaitForWindowActive(&window));
 }
 
-PointerDriver::PointerDriver(QWidget& window) : m_window(window.windowHandle())
+PointerDriver::PointerDriver(QWidget& window)
+    : m_window(window.windowHandle())
 {
     const QPoint corner(window.width() - 1, window.height() - 1);
     MoveTo(corner - QPoint(1, 1));
