@@ -6,13 +6,16 @@ SANITIZE_BUILD := build-asan
 BENCH_BUILD := build-bench
 PACKAGE_BUILD := build-package
 
-.PHONY: run test build bench package deps-build deps-test deps-bench deps-package clean
+.PHONY: run test lint build bench package deps-build deps-test deps-lint deps-bench deps-package clean
 
 deps-build:
 	@tools/install-deps.sh build
 
 deps-test:
-	@tools/install-deps.sh build test e2e
+	@tools/install-deps.sh build test e2e lint
+
+deps-lint:
+	@tools/install-deps.sh build lint
 
 deps-bench:
 	@tools/install-deps.sh build bench
@@ -29,6 +32,7 @@ run: build
 
 # The suite runs twice: once as built with g++, once under clang++ with
 # AddressSanitizer and UndefinedBehaviorSanitizer (which also runs the fuzzers).
+# The lint comes last, on the g++ build's compile commands.
 test: deps-test
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRARUVID_TESTS=ON
 	cmake --build $(BUILD) -j $(JOBS)
@@ -37,6 +41,13 @@ test: deps-test
 		-DRARUVID_TESTS=ON -DRARUVID_SANITIZE=ON -DRARUVID_FUZZ=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory lint
+
+# clang-tidy over the product code (engine, expr, platform, skin, ui, app, res)
+# with the checks .clang-tidy lists and explains; any finding fails.
+lint: deps-lint
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	run-clang-tidy -p $(BUILD) -quiet -j $(JOBS) '$(CURDIR)/(engine|expr|platform|skin|ui|app|res)/'
 
 bench: deps-bench
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DRARUVID_BENCH=ON

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a make target needs, or says which apt-get line would.
-# Usage: tools/install-deps.sh GROUP...   (groups: build test e2e bench package)
+# Usage: tools/install-deps.sh GROUP...   (groups: build test e2e lint bench package)
 set -euo pipefail
 
 packages_for() {
     case "$1" in
         build)   echo cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-wayland fonts-dejavu-core ;;
-        test)    echo clang libclang-rt-14-dev libgtest-dev libgmock-dev desktop-file-utils appstream dpkg-dev lintian python3 locales ;;
+        test)    echo clang libclang-rt-14-dev libgtest-dev libgmock-dev desktop-file-utils appstream dpkg-dev lintian python3 locales \
+                      clang-format ;;
         e2e)     echo xvfb xdotool xclip x11-utils imagemagick fontconfig fonts-urw-base35 weston dbus at-spi2-core python3-pyatspi \
                       openbox xfwm4 mutter orca speech-dispatcher ;;
+        lint)    echo clang-tidy ;;
         bench)   echo libbenchmark-dev libmuparser-dev xvfb x11-apps libxcb-damage0-dev ;;
         package) echo dpkg-dev ;;
         *)       echo "install-deps: unknown group '$1'" >&2; exit 2 ;;
