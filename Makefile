@@ -12,7 +12,7 @@ deps-build:
 	@tools/install-deps.sh build
 
 deps-test:
-	@tools/install-deps.sh build test e2e lint
+	@tools/install-deps.sh build test e2e lint bench
 
 deps-lint:
 	@tools/install-deps.sh build lint
@@ -32,9 +32,11 @@ run: build
 
 # The suite runs twice: once as built with g++, once under clang++ with
 # AddressSanitizer and UndefinedBehaviorSanitizer (which also runs the fuzzers).
-# The lint comes last, on the g++ build's compile commands.
+# The g++ build also compiles the benchmarks, so they keep building; `make bench`
+# runs them from a release build of its own. The lint comes last, on the g++
+# build's compile commands.
 test: deps-test
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRARUVID_TESTS=ON
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRARUVID_TESTS=ON -DRARUVID_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	CC=clang CXX=clang++ cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug \
