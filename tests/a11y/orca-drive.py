@@ -18,23 +18,14 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
+from check_report import exit_with_outcome, fail, ok  # noqa: E402
+
 # An utterance in Orca's debug log: SPEECH OUTPUT: 'Result 9.'{'established': False}
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
 # Orca is slow to start under load; a key's speech follows within a second.
 START_SECONDS = 40
 STEP_SECONDS = 10
-
-failures = 0
-
-
-def ok(message):
-    print(f"ok: {message}", flush=True)
-
-
-def fail(message):
-    global failures
-    failures += 1
-    print(f"FAIL: {message}", flush=True)
 
 
 class OrcaLog:
@@ -146,7 +137,7 @@ def main(arguments):
         check_angle_unit(log)
         check_fields(log)
         press("Escape")
-    sys.exit(1 if failures else 0)
+    exit_with_outcome()
 
 
 if __name__ == "__main__":

@@ -22,6 +22,7 @@ from gi.repository import GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
 from calculator_window import NOT_ON_BUS, WAIT_SECONDS, find_window  # noqa: E402
+from check_report import exit_with_outcome, fail, ok  # noqa: E402
 
 # The names a person says for the keys whose captions are glyphs or letters.
 SPOKEN_NAMES = [
@@ -51,18 +52,6 @@ BOUNDARIES = {
 REQUESTS = ("getTextBeforeOffset", "getTextAtOffset", "getTextAfterOffset")
 # A request not answered within this time means the program is stuck.
 ANSWER_MS = 2000
-
-failures = 0
-
-
-def ok(message):
-    print(f"ok: {message}", flush=True)
-
-
-def fail(message):
-    global failures
-    failures += 1
-    print(f"FAIL: {message}", flush=True)
 
 
 def wait_for_window(pid):
@@ -253,7 +242,7 @@ def main(arguments):
     check_window(window, controls)
     check_text_pieces(controls)
     check_keys(controls)
-    sys.exit(1 if failures else 0)
+    exit_with_outcome()
 
 
 if __name__ == "__main__":
