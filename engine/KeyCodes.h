@@ -152,13 +152,16 @@ inline constexpr auto kRows = std::to_array<KeypadKeyRow>({
 inline constexpr int kFirst = std::ranges::min(kRows, {}, &KeypadKeyRow::controlId).controlId;
 inline constexpr int kLast = std::ranges::max(kRows, {}, &KeypadKeyRow::controlId).controlId;
 
-// The row of every control number from kFirst to kLast, -1 where there is no key.
+inline constexpr std::uint8_t kNoRow = 0xFF;
+static_assert(kRows.size() < kNoRow, "every row has a number of its own in the index");
+
+// The row of every control number from kFirst to kLast, kNoRow where there is no key.
 constexpr auto BuildIndex()
 {
-    std::array<std::int8_t, kLast - kFirst + 1> index{};
-    index.fill(-1);
+    std::array<std::uint8_t, kLast - kFirst + 1> index{};
+    index.fill(kNoRow);
     for (std::size_t row = 0; row < kRows.size(); ++row) {
-        index[static_cast<std::size_t>(kRows[row].controlId - kFirst)] = static_cast<std::int8_t>(row);
+        index[static_cast<std::size_t>(kRows[row].controlId - kFirst)] = static_cast<std::uint8_t>(row);
     }
     return index;
 }
@@ -167,7 +170,7 @@ inline constexpr auto kIndex = BuildIndex();
 
 constexpr bool EveryKeyHasOneRow()
 {
-    return std::ranges::count(kIndex, -1) == static_cast<std::ptrdiff_t>(kIndex.size() - kRows.size());
+    return std::ranges::count(kIndex, kNoRow) == static_cast<std::ptrdiff_t>(kIndex.size() - kRows.size());
 }
 
 constexpr bool EveryDigitHasOneKey()
@@ -209,6 +212,6 @@ constexpr const KeypadKeyRow* FindKeypadKey(int controlId)
     if (controlId < kFirstKeypadKey || controlId > kLastKeypadKey) {
         return nullptr;
     }
-    const std::int8_t row = keypad_keys::kIndex[static_cast<std::size_t>(controlId - kFirstKeypadKey)];
-    return row < 0 ? nullptr : &kKeypadKeys[static_cast<std::size_t>(row)];
+    const std::uint8_t row = keypad_keys::kIndex[static_cast<std::size_t>(controlId - kFirstKeypadKey)];
+    return row == keypad_keys::kNoRow ? nullptr : &kKeypadKeys[row];
 }
