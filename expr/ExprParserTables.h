@@ -52,7 +52,7 @@ struct ExprProduction {
 
 inline constexpr int kExprStateCount = 81;
 inline constexpr int kExprRuleCount = 101;
-inline constexpr int kExprSymbolCount = 6;
+inline constexpr int kExprSymbolCount = static_cast<int>(ExprSymbol::Primary) + 1;
 
 using ExprActionTable = std::array<std::array<ExprAction, kExprTokenCount>, kExprStateCount>;
 using ExprGotoTable = std::array<std::array<std::uint8_t, kExprStateCount>, kExprSymbolCount>;
