@@ -1,5 +1,6 @@
 #include "app/CalcApp.h"
 
+#include "res/DialogColours.h"
 #include "ui/CalcDlg.h"
 
 CCalcApp::CCalcApp() = default;
@@ -11,7 +12,7 @@ BOOL CCalcApp::InitInstance()
     AfxEnableControlContainer();
     Enable3dControlsStatic();
     CCalcDlg dlg;
-    SetDialogBkColor(RGB(204, 235, 255), RGB(0, 0, 0));
+    SetDialogBkColor(kDialogBackground, kDialogText);
     m_pMainWnd = &dlg;
     dlg.DoModal();
     // The dialog has ended: no message loop is started, the program ends.

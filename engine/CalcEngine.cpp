@@ -1,8 +1,6 @@
 #include "engine/CalcEngine.h"
 
-#include "engine/BinaryOperation.h"
-#include "engine/KeyCodes.h"
-#include "engine/UnaryFunction.h"
+#include "engine/AngleMode.h"
 
 #include <cassert>
 #include <utility>
@@ -40,17 +38,24 @@ void CalcEngine::OnPoint()
 
 void CalcEngine::OnKey(int controlId)
 {
-    if (!IsKeypadKey(controlId)) {
+    if (const KeypadKeyRow* key = FindKeypadKey(controlId)) {
+        OnKey(*key);
+    }
+}
+
+void CalcEngine::OnKey(const KeypadKeyRow& key)
+{
+    if (key.kind == KeyKind::Digit || key.kind == KeyKind::Point) {
         return;
     }
     TakeShownOperand();
     UpdateState();
     if (m_state.state == KeypadState::Result) {
-        HandleInResult(controlId);
+        HandleInResult(key);
     } else {
-        HandleInOperandsHeld(controlId);
+        HandleInOperandsHeld(key);
     }
-    if (controlId != KEY_BACKSPACE) {
+    if (key.kind != KeyKind::Backspace) {
         m_state.typedNumberShown = 0;
     }
     UpdateState();
@@ -59,17 +64,40 @@ void CalcEngine::OnKey(int controlId)
 
 void CalcEngine::Calculate(int controlId)
 {
-    if (controlId == KEY_CLEAR) {
+    if (const KeypadKeyRow* key = FindKeypadKey(controlId)) {
+        Calculate(*key);
+    } else {
+        m_dResult = m_state.accumulator;
+    }
+}
+
+void CalcEngine::Calculate(const KeypadKeyRow& key)
+{
+    switch (key.kind) {
+    case KeyKind::Clear:
         Clear();
         return;
-    }
-    if (BinaryOperation::IsBinaryOperator(controlId)) {
-        m_state.accumulator = BinaryOperation::ApplyAndClearInv(controlId, m_state.accumulator, m_state.operand2,
-                                                                m_nInv);
-    } else if (UnaryFunction::IsUnaryKey(controlId)) {
-        m_state.accumulator = UnaryFunction::ApplyAndClearInv(controlId, m_state.accumulator, m_nAngleMode, m_nInv);
+    case KeyKind::Binary:
+        m_state.accumulator = ApplyAndClearInv(key, m_state.accumulator, m_state.operand2);
+        break;
+    case KeyKind::Unary:
+        m_state.accumulator = ApplyAndClearInv(key, m_state.accumulator, 0.0);
+        break;
+    default:
+        break;
     }
     m_dResult = m_state.accumulator;
+}
+
+double CalcEngine::ApplyAndClearInv(const KeypadKeyRow& key, double x, double y)
+{
+    const bool degrees = m_nAngleMode == AngleMode::kDegrees;
+    if (key.inverse == nullptr) {
+        return key.function(x, y, degrees);
+    }
+    const KeyFunction function = m_nInv != 0 ? key.inverse : key.function;
+    m_nInv = 0;
+    return function(x, y, degrees);
 }
 
 void CalcEngine::UpdateState()
@@ -91,19 +119,6 @@ void CalcEngine::UpdateState()
     default:
         assert(false && "no other combination of the flags arises");
         break;
-    }
-}
-
-bool CalcEngine::IsKeypadKey(int controlId)
-{
-    switch (controlId) {
-    case KEY_BACKSPACE:
-    case KEY_CLEAR:
-    case KEY_CLEAR_ENTRY:
-    case KEY_EQUALS:
-        return true;
-    default:
-        return BinaryOperation::IsBinaryOperator(controlId) || UnaryFunction::IsUnaryKey(controlId);
     }
 }
 
@@ -134,29 +149,25 @@ void CalcEngine::TakeShownOperand()
     m_entry.EndNumber();
 }
 
-void CalcEngine::HandleInResult(int controlId)
+void CalcEngine::HandleInResult(const KeypadKeyRow& key)
 {
-    switch (controlId) {
-    case KEY_BACKSPACE:
+    switch (key.kind) {
+    case KeyKind::Backspace:
         EditTypedNumber(m_state.accumulator);
         break;
-    case KEY_CLEAR:
-        Calculate(KEY_CLEAR);
-        break;
-    case KEY_CLEAR_ENTRY:
+    case KeyKind::ClearEntry:
         m_state.accumulator = 0.0;
         m_dResult = 0.0;
         SetFlags(0, 0, 0);
         break;
-    case KEY_EQUALS:
+    case KeyKind::Equals:
         break; // nothing pending: "=" again does not repeat the last operation
+    case KeyKind::Binary:
+        m_state.pendingOperator = key.controlId;
+        SetFlags(1, 0, 1);
+        break;
     default:
-        if (BinaryOperation::IsBinaryOperator(controlId)) {
-            m_state.pendingOperator = controlId;
-            SetFlags(1, 0, 1);
-        } else {
-            Calculate(controlId);
-        }
+        Calculate(key);
         break;
     }
 }
@@ -165,36 +176,35 @@ void CalcEngine::HandleInResult(int controlId)
 // The one-operand keys and Backspace work on the second operand and the operator waits again,
 // with the shown value as its second operand: "2" "+" "3" "x^2" shows 9, then "=" shows 11,
 // while "4" "=" instead shows 4, then 6.
-void CalcEngine::HandleInOperandsHeld(int controlId)
+void CalcEngine::HandleInOperandsHeld(const KeypadKeyRow& key)
 {
-    switch (controlId) {
-    case KEY_BACKSPACE:
+    switch (key.kind) {
+    case KeyKind::Backspace:
         EditTypedNumber(m_state.operand2);
         SetFlags(1, 0, 1);
         break;
-    case KEY_CLEAR:
-        Calculate(KEY_CLEAR);
+    case KeyKind::Clear:
+        Clear();
         break;
-    case KEY_EQUALS:
+    case KeyKind::Equals:
         SetFlags(1, 0, 0);
         Calculate(m_state.pendingOperator);
         break;
-    case KEY_CLEAR_ENTRY:
+    case KeyKind::ClearEntry:
         m_state.operand2 = 0.0;
         SetFlags(1, 0, 0);
         Calculate(m_state.pendingOperator);
         break;
+    case KeyKind::Binary:
+        // "1" "+" "2" "*" "3" "=": "*" completes 1 + 2 and then waits itself, giving 9.
+        Calculate(m_state.pendingOperator);
+        m_state.pendingOperator = key.controlId;
+        SetFlags(1, 0, 1);
+        break;
     default:
-        if (BinaryOperation::IsBinaryOperator(controlId)) {
-            // "1" "+" "2" "*" "3" "=": "*" completes 1 + 2 and then waits itself, giving 9.
-            Calculate(m_state.pendingOperator);
-            m_state.pendingOperator = controlId;
-            SetFlags(1, 0, 1);
-        } else {
-            m_state.operand2 = UnaryFunction::ApplyAndClearInv(controlId, m_state.operand2, m_nAngleMode, m_nInv);
-            m_dResult = m_state.operand2;
-            SetFlags(1, 0, 1);
-        }
+        m_state.operand2 = ApplyAndClearInv(key, m_state.operand2, 0.0);
+        m_dResult = m_state.operand2;
+        SetFlags(1, 0, 1);
         break;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/CalcState.h"
+#include "engine/KeyCodes.h"
 #include "engine/NumberEntry.h"
 
 #include <functional>
@@ -20,6 +21,8 @@ public:
     void OnPoint();
     // Every other keypad key, by control number. Numbers that are not keypad keys are ignored.
     void OnKey(int controlId);
+    // The same for a key already looked up; a digit or "." is ignored here.
+    void OnKey(const KeypadKeyRow& key);
     // Applies the operation of a control number to the accumulator (and operand2) and shows the
     // accumulator. "C" clears everything.
     void Calculate(int controlId);
@@ -27,10 +30,12 @@ public:
     void UpdateState();
 
 private:
-    static bool IsKeypadKey(int controlId);
+    void Calculate(const KeypadKeyRow& key);
+    // The key's function, or its "Inv" form while "Inv" is set, which that clears.
+    double ApplyAndClearInv(const KeypadKeyRow& key, double x, double y);
     void TakeShownOperand();
-    void HandleInResult(int controlId);
-    void HandleInOperandsHeld(int controlId);
+    void HandleInResult(const KeypadKeyRow& key);
+    void HandleInOperandsHeld(const KeypadKeyRow& key);
     void EditTypedNumber(double& operand);
     void Clear();
     void SetFlags(int haveOperand, int haveOperand2, int operatorPending);

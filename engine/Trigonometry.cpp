@@ -15,10 +15,13 @@ using EngineConstants::kRadiansPerDegree;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
+constexpr int kQuartersPerTurn = 4;
+
 // The exact values at 0, 90, 180 and 270 degrees.
-constexpr std::array<double, 4> kSineQuarters = {0.0, 1.0, 0.0, -1.0};
-constexpr std::array<double, 4> kCosineQuarters = {1.0, 0.0, -1.0, 0.0};
-constexpr std::array<double, 4> kTangentQuarters = {0.0, kInfinity, 0.0, -kInfinity};
+using QuarterValues = std::array<double, kQuartersPerTurn>;
+constexpr auto kSineQuarters = std::to_array({0.0, 1.0, 0.0, -1.0});
+constexpr auto kCosineQuarters = std::to_array({1.0, 0.0, -1.0, 0.0});
+constexpr auto kTangentQuarters = std::to_array({0.0, kInfinity, 0.0, -kInfinity});
 
 // How many quarter turns (0 to 3) a whole multiple of 90 degrees makes; nothing for any other
 // angle, or for an angle that is not finite. The angle lies within one turn either way.
@@ -28,7 +31,7 @@ std::optional<std::size_t> QuarterTurns(double reducedAngle)
         return std::nullopt;
     }
     const int quarters = static_cast<int>(reducedAngle / 90.0);
-    return static_cast<std::size_t>((quarters + 4) % 4);
+    return static_cast<std::size_t>((quarters + kQuartersPerTurn) % kQuartersPerTurn);
 }
 
 // A zero result in degrees is a positive zero, whatever the sign of the angle.
@@ -37,7 +40,7 @@ double PositiveZero(double value)
     return value == 0.0 ? 0.0 : value;
 }
 
-double InDegrees(double angle, double (*function)(double), const std::array<double, 4>& exact)
+double InDegrees(double angle, double (*function)(double), const QuarterValues& exact)
 {
     // fmod is exact, so the reduction loses nothing.
     const double reduced = std::fmod(angle, 360.0);
@@ -47,7 +50,7 @@ double InDegrees(double angle, double (*function)(double), const std::array<doub
     return PositiveZero(function(kRadiansPerDegree * reduced));
 }
 
-double Direct(double angle, bool degrees, const std::array<double, 4>& exact, double (*function)(double))
+double Direct(double angle, bool degrees, const QuarterValues& exact, double (*function)(double))
 {
     return degrees ? InDegrees(angle, function, exact) : function(angle);
 }

@@ -48,7 +48,7 @@ inline void CExprEvaluator::Scan(ParseState& parse)
 inline bool CExprEvaluator::Push(ParseState& parse, const ExprEntry& entry)
 {
     if (parse.top == &m_stack.back()) {
-        m_nError = 1;
+        m_nError = ExprError::kStackFull;
         return false;
     }
     PushWithinRoom(parse, entry);
@@ -109,7 +109,7 @@ inline int CExprEvaluator::GotoState(int rule, const ExprEntry& below, int token
 
 void CExprEvaluator::Evaluate()
 {
-    m_nError = 0;
+    m_nError = ExprError::kNone;
     m_bMathError = false;
     m_bFailed = false;
     m_cur = ExprEntry{};
@@ -140,6 +140,6 @@ void CExprEvaluator::Evaluate()
         }
     }
     // A mathematical failure does not stop parsing, but it fails the whole text.
-    m_bFailed = m_nError != 0 || m_bMathError;
+    m_bFailed = m_nError != ExprError::kNone || m_bMathError;
     m_dAnswer = m_bFailed ? 0.0 : parse.top->value;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "expr/ExprEntry.h"
+#include "expr/ExprError.h"
 #include "expr/ExprName.h"
 #include "expr/ExprText.h"
 #include "expr/ExprToken.h"
@@ -34,10 +35,8 @@ public:
     // The outcome of the last Evaluate.
     bool m_bFailed = false;
     double m_dAnswer = 0.0; // 0.0 when it failed; an infinity or NaN is an answer
-    // 0, or why parsing stopped: 1 stack full, 3 operand expected, 4 operator or
-    // end expected, 5 "(" expected after a function name or an operand after a
-    // unary minus, 6 operator or ")" expected.
-    int m_nError = 0;
+    // ExprError::kNone, or why parsing stopped (expr/ExprError.h).
+    int m_nError = ExprError::kNone;
 
 private:
     static constexpr int kStackSize = 100;

@@ -31,7 +31,7 @@ constexpr std::array<ExprCharacter, 256> BuildTable()
 {
     std::array<ExprCharacter, 256> table{};
     table[u' '].kind = ExprCharacterKind::Blank;
-    constexpr std::array<std::pair<char16_t, ExprToken>, 8> tokens = {{
+    constexpr auto tokens = std::to_array<std::pair<char16_t, ExprToken>>({
         {u'+', TOKEN_PLUS},
         {u'-', TOKEN_MINUS},
         {u'*', TOKEN_TIMES},
@@ -40,7 +40,7 @@ constexpr std::array<ExprCharacter, 256> BuildTable()
         {u'(', TOKEN_LPAREN},
         {u')', TOKEN_RPAREN},
         {u'!', TOKEN_BANG},
-    }};
+    });
     for (const auto& [c, token] : tokens) {
         table[c] = {ExprCharacterKind::Token, static_cast<std::uint8_t>(token)};
     }

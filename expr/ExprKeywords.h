@@ -2,19 +2,33 @@
 
 #include "expr/ExprName.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-// The names the scanner recognises before any variable: the 13 functions in
-// the order it tries them, then MOD. A name equals at most one of them, so
-// trying them in this order comes down to finding the one it equals.
-inline constexpr std::array<std::u16string_view, 14> kExprKeywords = {
-    u"ABS",  u"ATAN", u"COS",   u"EXP", u"LN",   u"ROUND", u"SIN",
-    u"SQRT", u"SQR",  u"TRUNC", u"NOT", u"BOOL", u"SGN",   u"MOD",
-};
-inline constexpr int kExprModKeyword = 13;
+// The names the scanner recognises before any variable: the 13 functions, in
+// the order the help line lists them, then MOD. A keyword is known by its index
+// here; the scanner finds it through the hash table below, whatever the order.
+inline constexpr auto kExprKeywords = std::to_array<std::u16string_view>({
+    u"ABS",
+    u"ATAN",
+    u"COS",
+    u"EXP",
+    u"LN",
+    u"ROUND",
+    u"SIN",
+    u"SQRT",
+    u"SQR",
+    u"TRUNC",
+    u"NOT",
+    u"BOOL",
+    u"SGN",
+    u"MOD",
+});
+inline constexpr int kExprModKeyword =
+    static_cast<int>(std::ranges::find(kExprKeywords, u"MOD") - kExprKeywords.begin());
 
 // Keywords are found by their keys in a small open-addressing hash table: a
 // name costs one multiplication and, almost always, one comparison.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "expr/ExprError.h"
 #include "expr/ExprToken.h"
 
 #include <algorithm>
@@ -32,14 +33,14 @@ enum class ExprActionKind : std::uint8_t {
     Shift,          // push the lookahead in state `argument` and scan the next token
     Reduce,         // reduce by rule `argument`; the lookahead stays
     Accept,         // the whole text is one Expr
-    Error,          // stop with error code `argument`
+    Error,          // stop with the ExprError `argument`
     StopOnBang,     // "!" where an operand belongs: a mathematical failure that ends parsing
     ShiftAndRename, // only in kExprActionsByToken: a shift, and the renamings its new lookahead calls for
 };
 
 struct ExprAction {
     ExprActionKind kind = ExprActionKind::Error;
-    std::uint8_t argument = 0; // error 0 marks an empty row
+    std::uint8_t argument = 0; // ExprError::kNone marks an empty row
 };
 
 enum class ExprSymbol : std::uint8_t { Expr, Term, Factor, Signed, Atom, Primary };
@@ -51,7 +52,7 @@ struct ExprProduction {
 
 inline constexpr int kExprStateCount = 81;
 inline constexpr int kExprRuleCount = 101;
-inline constexpr int kExprSymbolCount = 6;
+inline constexpr int kExprSymbolCount = static_cast<int>(ExprSymbol::Primary) + 1;
 
 using ExprActionTable = std::array<std::array<ExprAction, kExprTokenCount>, kExprStateCount>;
 using ExprGotoTable = std::array<std::array<std::uint8_t, kExprStateCount>, kExprSymbolCount>;
@@ -61,7 +62,7 @@ namespace expr_tables {
 
 // States that expect an operand: the start, after "(", after the binary
 // operators "+", "-", "*", "/", "^", after a function's "(", and after MOD.
-inline constexpr std::array<std::uint8_t, 9> kOperandStates = {0, 9, 12, 13, 14, 15, 16, 20, 40};
+inline constexpr auto kOperandStates = std::to_array<std::uint8_t>({0, 9, 12, 13, 14, 15, 16, 20, 40});
 
 constexpr ExprAction ShiftTo(int state)
 {
@@ -92,7 +93,7 @@ constexpr ExprActionTable BuildActionTable()
 {
     ExprActionTable table{};
     for (const int state : kOperandStates) {
-        auto& row = Row(table, state, FailWith(3)); // operand expected
+        auto& row = Row(table, state, FailWith(ExprError::kOperandExpected));
         row[TOKEN_NUMBER] = ShiftTo(10);
         row[TOKEN_FUNCTION] = ShiftTo(11);
         row[TOKEN_MINUS] = ShiftTo(5);
@@ -100,7 +101,7 @@ constexpr ExprActionTable BuildActionTable()
         row[TOKEN_BANG] = kStopOnBang;
     }
     {
-        auto& row = Row(table, 1, FailWith(4)); // Expr: operator or end expected
+        auto& row = Row(table, 1, FailWith(ExprError::kOperatorOrEndExpected)); // Expr
         row[TOKEN_END] = kAccept;
         row[TOKEN_PLUS] = ShiftTo(12);
         row[TOKEN_MINUS] = ShiftTo(13);
@@ -114,17 +115,17 @@ constexpr ExprActionTable BuildActionTable()
     Row(table, 4, ReduceBy(8))[TOKEN_POWER] = ShiftTo(16); // Signed
     {
         // A unary minus applies to a number, a variable or a function call only: -(2) and --3 fail.
-        auto& row = Row(table, 5, FailWith(5));
+        auto& row = Row(table, 5, FailWith(ExprError::kParenthesisExpected));
         row[TOKEN_NUMBER] = ShiftTo(10);
         row[TOKEN_FUNCTION] = ShiftTo(11);
     }
-    Row(table, 6, ReduceBy(10));                             // Atom
-    Row(table, 8, ReduceBy(12));                             // Primary
-    Row(table, 10, ReduceBy(15));                            // number
-    Row(table, 11, FailWith(5))[TOKEN_LPAREN] = ShiftTo(20); // function name: "(" expected
-    Row(table, 17, ReduceBy(9));                             // "-" Atom
+    Row(table, 6, ReduceBy(10));                                                           // Atom
+    Row(table, 8, ReduceBy(12));                                                           // Primary
+    Row(table, 10, ReduceBy(15));                                                          // number
+    Row(table, 11, FailWith(ExprError::kParenthesisExpected))[TOKEN_LPAREN] = ShiftTo(20); // function name
+    Row(table, 17, ReduceBy(9));                                                           // "-" Atom
     for (const auto [state, closed] : {std::array{19, 27}, std::array{28, 29}}) {
-        auto& row = Row(table, state, FailWith(6)); // "(" Expr: operator or ")" expected
+        auto& row = Row(table, state, FailWith(ExprError::kOperatorOrClosingParenthesisExpected)); // "(" Expr
         row[TOKEN_PLUS] = ShiftTo(12);
         row[TOKEN_MINUS] = ShiftTo(13);
         row[TOKEN_RPAREN] = ShiftTo(closed);
@@ -203,7 +204,7 @@ namespace expr_tables {
 constexpr bool HasRow(int state)
 {
     return std::ranges::none_of(kExprActions[state], [](const ExprAction& action) {
-        return action.kind == ExprActionKind::Error && action.argument == 0;
+        return action.kind == ExprActionKind::Error && action.argument == ExprError::kNone;
     });
 }
 

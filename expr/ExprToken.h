@@ -18,4 +18,4 @@ enum ExprToken : int {
     TOKEN_MOD = 12,     // the word MOD
 };
 
-inline constexpr int kExprTokenCount = 13;
+inline constexpr int kExprTokenCount = TOKEN_MOD + 1;

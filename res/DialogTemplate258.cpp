@@ -1,27 +1,57 @@
 // Dialog 258, the calculator window: one row per control, in template order,
 // with its number, kind, caption, place, style and what screen readers call it.
 #include "engine/KeyCodes.h"
+#include "platform/Messages.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/dialog/MessageBox.h"
 #include "res/CalcDlgIds.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
-// Style values (each includes WS_CHILD | WS_VISIBLE).
-constexpr std::uint32_t kKey = 0x50010F0B;        // owner-drawn push button, centred text, tab stop
-constexpr std::uint32_t kButton = 0x5001000B;     // owner-drawn push button, tab stop
-constexpr std::uint32_t kResultEdit = 0x50812002; // border, tab stop, right-aligned, digits only
-constexpr std::uint32_t kEdit = 0x50810080;       // border, tab stop, scrolls horizontally
-constexpr std::uint32_t kLabel = 0x50020002;      // right-aligned static, starts a group
-constexpr std::uint32_t kText = 0x50020000;       // left-aligned static, starts a group
+// The template's styles, made of the window system's style bits.
+namespace dialog_styles {
+
+constexpr std::uint32_t WS_POPUP = 0x80000000;
+constexpr std::uint32_t WS_CHILD = 0x40000000;
+constexpr std::uint32_t WS_VISIBLE = 0x10000000;
+constexpr std::uint32_t WS_BORDER = 0x00800000;
+constexpr std::uint32_t WS_GROUP = 0x00020000;
+constexpr std::uint32_t WS_TABSTOP = 0x00010000;
+constexpr std::uint32_t DS_SETFONT = 0x00000040;
+constexpr std::uint32_t BS_AUTOCHECKBOX = 0x0003;
+constexpr std::uint32_t BS_GROUPBOX = 0x0007;
+constexpr std::uint32_t BS_AUTORADIOBUTTON = 0x0009;
+constexpr std::uint32_t BS_CENTER = 0x0300;
+constexpr std::uint32_t BS_VCENTER = 0x0C00;
+constexpr std::uint32_t ES_RIGHT = 0x0002;
+constexpr std::uint32_t ES_AUTOHSCROLL = 0x0080;
+constexpr std::uint32_t ES_NUMBER = 0x2000;
+constexpr std::uint32_t SS_LEFT = 0x0000;
+constexpr std::uint32_t SS_RIGHT = 0x0002;
+
+// No title bar, no border, not sizeable.
+constexpr std::uint32_t kDialog = WS_POPUP | DS_SETFONT;
+// Every control is a visible child.
+constexpr std::uint32_t kShown = WS_CHILD | WS_VISIBLE;
+constexpr std::uint32_t kKey = kShown | WS_TABSTOP | BS_OWNERDRAW | BS_CENTER | BS_VCENTER;
+constexpr std::uint32_t kButton = kShown | WS_TABSTOP | BS_OWNERDRAW;
+constexpr std::uint32_t kResultEdit = kShown | WS_BORDER | WS_TABSTOP | ES_NUMBER | ES_RIGHT;
+constexpr std::uint32_t kEdit = kShown | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
+constexpr std::uint32_t kLabel = kShown | WS_GROUP | SS_RIGHT;
+constexpr std::uint32_t kText = kShown | WS_GROUP | SS_LEFT;
 // The first radio button carries the group's tab stop, which the dialog gives
 // to the selected button; without it the keyboard could not reach the pair.
-constexpr std::uint32_t kFirstRadio = 0x50030009; // automatic radio button, starts a group, tab stop
-constexpr std::uint32_t kRadio = 0x50000009;      // automatic radio button
-constexpr std::uint32_t kGroupBox = 0x50000007;
-constexpr std::uint32_t kCheckBox = 0x50010003; // automatic check box, tab stop
+constexpr std::uint32_t kFirstRadio = kShown | WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON;
+constexpr std::uint32_t kRadio = kShown | BS_AUTORADIOBUTTON;
+constexpr std::uint32_t kGroupBox = kShown | BS_GROUPBOX;
+constexpr std::uint32_t kCheckBox = kShown | WS_TABSTOP | BS_AUTOCHECKBOX;
+
+}
+
+using namespace dialog_styles;
 
 // The help line under the formula, which is also what screen readers say
 // about the formula field.
@@ -49,7 +79,7 @@ constexpr auto E = DialogControlClass::Edit;
 constexpr auto S = DialogControlClass::Static;
 
 // {number, kind, caption, x, y, width, height, style, spoken name, description}
-constexpr std::array<DialogControlTemplate, 51> kControls258{{
+constexpr auto kControls258 = std::to_array<DialogControlTemplate>({
     {KEY_DIGIT_7, B, "7", 92, 57, 27, 15, kKey, "7"},
     {KEY_DIGIT_8, B, "8", 118, 57, 27, 15, kKey, "8"},
     {KEY_DIGIT_9, B, "9", 144, 57, 27, 15, kKey, "9"},
@@ -102,12 +132,46 @@ constexpr std::array<DialogControlTemplate, 51> kControls258{{
     {KEY_COSH, B, "cosh", 5, 93, 27, 15, kKey, "hyperbolic cosine"},
     {KEY_TANH, B, "tanh", 5, 111, 27, 15, kKey, "hyperbolic tangent"},
     {KEY_E, B, "E", 5, 57, 27, 15, kKey, "e"},
-}};
+});
 
-// WS_POPUP | DS_SETFONT: no title bar, no border, not sizeable.
-constexpr DialogTemplate kDialog258{0x80000040, 9, "MS Sans Serif", 0, 0, 229, 212, kControls258};
+constexpr bool IsPushButton(const DialogControlTemplate& control)
+{
+    return control.controlClass == B && (control.style & BS_TYPEMASK) == BS_OWNERDRAW;
+}
 
-constexpr std::array<DialogResource, 1> kDialogs{{{IDD_CALC_DIALOG, &kDialog258}}};
+// The dialog skins exactly the push buttons, each once.
+constexpr bool SkinnedButtonsArePushButtons()
+{
+    return std::ranges::all_of(kCalcSkinButtonIds, [](int id) {
+        return std::ranges::count_if(
+                   kControls258,
+                   [id](const DialogControlTemplate& control) { return control.id == id && IsPushButton(control); })
+            == 1;
+    });
+}
+
+constexpr bool EveryPushButtonIsSkinned()
+{
+    return std::ranges::all_of(kControls258, [](const DialogControlTemplate& control) {
+        return !IsPushButton(control) || std::ranges::count(kCalcSkinButtonIds, control.id) == 1;
+    });
+}
+
+// Every keypad key is one of the template's push buttons.
+constexpr bool EveryKeyIsAPushButton()
+{
+    return std::ranges::all_of(kKeypadKeys, [](const KeypadKeyRow& key) {
+        return std::ranges::count(kCalcSkinButtonIds, key.controlId) == 1;
+    });
+}
+
+static_assert(SkinnedButtonsArePushButtons(), "a skinned button is not one push button of the template");
+static_assert(EveryPushButtonIsSkinned(), "a push button of the template is not skinned exactly once");
+static_assert(EveryKeyIsAPushButton(), "a keypad key is not a push button of the template");
+
+constexpr DialogTemplate kDialog258{kDialog, 9, "MS Sans Serif", 0, 0, 229, 212, kControls258};
+
+constexpr auto kDialogs = std::to_array<DialogResource>({{IDD_CALC_DIALOG, &kDialog258}});
 
 } // namespace
 

@@ -42,6 +42,7 @@ const MessageMap* CSkinButton::GetMessageMap() const
     return GetThisMessageMap();
 }
 
+// Adds nothing: the template already gives every skinned button the owner-drawn style.
 void CSkinButton::PreSubclassWindow()
 {
     CBitmapButton::PreSubclassWindow();

@@ -71,20 +71,25 @@ void CCalcDlg::LoadSkins()
                                           UINT{IDB_CLOSE_NORMAL});
 }
 
-void CCalcDlg::OnDigitKey(UINT nID)
-{
-    const auto position = std::find(kDigitKeys.begin(), kDigitKeys.end(), static_cast<int>(nID));
-    m_engine.OnDigit(static_cast<int>(position - kDigitKeys.begin()));
-}
-
-void CCalcDlg::OnPointKey()
-{
-    m_engine.OnPoint();
-}
-
+// The key is looked up once: the digits go to number entry with their digit, "." to the point,
+// every other key to the engine as the key it is.
 void CCalcDlg::OnKeypadKey(UINT nID)
 {
-    m_engine.OnKey(static_cast<int>(nID));
+    const KeypadKeyRow* key = FindKeypadKey(static_cast<int>(nID));
+    if (key == nullptr) {
+        return;
+    }
+    switch (key->kind) {
+    case KeyKind::Digit:
+        m_engine.OnDigit(key->digit);
+        break;
+    case KeyKind::Point:
+        m_engine.OnPoint();
+        break;
+    default:
+        m_engine.OnKey(*key);
+        break;
+    }
 }
 
 // Inv, Angle and Radian have changed their control; reading every field brings
@@ -98,7 +103,7 @@ void CCalcDlg::OnModeClick()
 // formula line is entered.
 void CCalcDlg::OnExpressSetFocus()
 {
-    m_nAngleMode = 1;
+    m_nAngleMode = AngleMode::kRadians;
     UpdateData(FALSE);
 }
 
@@ -142,48 +147,14 @@ const MessageMap* CCalcDlg::GetThisMessageMap()
 {
     using Dlg = CCalcDlg;
     static constexpr MessageEntry entries[] = {
-        OnCommand<BN_CLICKED, KEY_DIGIT_0, &Dlg::OnDigitKey>(),
-        OnCommand<BN_CLICKED, KEY_DIGIT_1, &Dlg::OnDigitKey>(),
-        OnCommand<BN_CLICKED, KEY_DIGIT_2, &Dlg::OnDigitKey>(),
-        OnCommand<BN_CLICKED, KEY_DIGIT_3, &Dlg::OnDigitKey>(),
-        OnCommand<BN_CLICKED, KEY_DIGIT_4, &Dlg::OnDigitKey>(),
-        OnCommand<BN_CLICKED, KEY_DIGIT_5, &Dlg::OnDigitKey>(),
-        OnCommand<BN_CLICKED, KEY_DIGIT_6, &Dlg::OnDigitKey>(),
-        OnCommand<BN_CLICKED, KEY_DIGIT_7, &Dlg::OnDigitKey>(),
-        OnCommand<BN_CLICKED, KEY_DIGIT_8, &Dlg::OnDigitKey>(),
-        OnCommand<BN_CLICKED, KEY_DIGIT_9, &Dlg::OnDigitKey>(),
-        OnCommand<BN_CLICKED, KEY_POINT, &Dlg::OnPointKey>(),
-        OnCommand<BN_CLICKED, KEY_ADD, &Dlg::OnKeypadKey>(),
-        OnCommand<BN_CLICKED, KEY_SUBTRACT, &Dlg::OnKeypadKey>(),
-        OnCommand<BN_CLICKED, KEY_MULTIPLY, &Dlg::OnKeypadKey>(),
-        OnCommand<BN_CLICKED, KEY_DIVIDE, &Dlg::OnKeypadKey>(),
-        OnCommand<BN_CLICKED, KEY_EQUALS, &Dlg::OnKeypadKey>(),
-        OnCommand<BN_CLICKED, KEY_BACKSPACE, &Dlg::OnKeypadKey>(),
-        OnCommand<BN_CLICKED, KEY_CLEAR_ENTRY, &Dlg::OnKeypadKey>(),
-        OnCommand<BN_CLICKED, KEY_CLEAR, &Dlg::OnKeypadKey>(),
-        OnCommand<BN_CLICKED, KEY_NEGATE, &Dlg::OnKeypadKey>(),
-        OnCommand<BN_CLICKED, KEY_PERCENT, &Dlg::OnKeypadKey>(),
-        OnCommand<BN_CLICKED, KEY_RECIPROCAL, &Dlg::OnKeypadKey>(),
-        OnCommand<BN_CLICKED, KEY_SQUARE, &Dlg::OnKeypadKey>(),
-        OnCommand<BN_CLICKED, KEY_CUBE, &Dlg::OnKeypadKey>(),
-        OnCommand<BN_CLICKED, KEY_POWER, &Dlg::OnKeypadKey>(),
-        OnCommand<BN_CLICKED, KEY_FACTORIAL, &Dlg::OnKeypadKey>(),
-        OnCommand<BN_CLICKED, KEY_LN, &Dlg::OnKeypadKey>(),
-        OnCommand<BN_CLICKED, KEY_LOG, &Dlg::OnKeypadKey>(),
-        OnCommand<BN_CLICKED, KEY_SIN, &Dlg::OnKeypadKey>(),
-        OnCommand<BN_CLICKED, KEY_COS, &Dlg::OnKeypadKey>(),
-        OnCommand<BN_CLICKED, KEY_TAN, &Dlg::OnKeypadKey>(),
-        OnCommand<BN_CLICKED, KEY_SINH, &Dlg::OnKeypadKey>(),
-        OnCommand<BN_CLICKED, KEY_COSH, &Dlg::OnKeypadKey>(),
-        OnCommand<BN_CLICKED, KEY_TANH, &Dlg::OnKeypadKey>(),
-        OnCommand<BN_CLICKED, KEY_PI, &Dlg::OnKeypadKey>(),
-        OnCommand<BN_CLICKED, KEY_E, &Dlg::OnKeypadKey>(),
         OnCommand<BN_CLICKED, IDC_ANGLE, &Dlg::OnModeClick>(),
         OnCommand<BN_CLICKED, IDC_RADIAN, &Dlg::OnModeClick>(),
         OnCommand<BN_CLICKED, IDC_INV, &Dlg::OnModeClick>(),
         OnCommand<BN_CLICKED, IDC_CAL, &Dlg::OnCal>(),
         OnCommand<BN_CLICKED, IDC_CLOSE, &CDialog::OnCancel>(),
         OnCommand<EN_SETFOCUS, IDC_EXPRESS, &Dlg::OnExpressSetFocus>(),
+        // Every keypad key; the controls above whose numbers lie among the keys' are matched first.
+        OnCommandRange<BN_CLICKED, kFirstKeypadKey, kLastKeypadKey, &Dlg::OnKeypadKey>(),
         OnMessage<WM_LBUTTONDOWN, &Dlg::OnLButtonDown>(),
         OnMessage<WM_PAINT, &Dlg::OnPaint>(),
     };

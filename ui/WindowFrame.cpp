@@ -34,7 +34,7 @@ struct FramePiece {
 };
 
 // In painting order.
-constexpr std::array<FramePiece, 7> kFramePieces{{
+constexpr auto kFramePieces = std::to_array<FramePiece>({
     {IDB_FRAME_TITLELEFT, Near(0), Near(0), Near(3), Near(kCaptionBarHeight)},
     {IDB_FRAME_TITLE, Near(3), Near(0), Far(kCloseButtonWidth), Near(kCaptionBarHeight)},
     {IDB_FRAME_BOTTOMLEFT, Near(0), Far(5), Near(5), Far(0)},
@@ -42,7 +42,7 @@ constexpr std::array<FramePiece, 7> kFramePieces{{
     {IDB_FRAME_BOTTOMRIGHT, Far(5), Far(5), Far(0), Far(0)},
     {IDB_FRAME_LEFT, Near(0), Near(kCaptionBarHeight), Near(3), Far(5)},
     {IDB_FRAME_RIGHT, Far(3), Near(kCaptionBarHeight), Far(0), Far(5)},
-}};
+});
 
 constexpr int kCaptionHeight = 13;
 constexpr BYTE kAnsiCharset = 0;

@@ -5,11 +5,17 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <system_error>
 
 namespace NumberText {
 
 namespace {
+
+// A field shows 15 significant digits, the most that every decimal text keeps through a double
+// and back.
+constexpr int kSignificantDigits = std::numeric_limits<double>::digits10;
+static_assert(kSignificantDigits == 15);
 
 // "%.15g" writes at least two exponent digits; the fields show at least three.
 constexpr std::size_t kExponentDigits = 3;
@@ -146,7 +152,7 @@ std::string Format(double value)
     }
     std::array<char, 32> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general,
-                                      15);
+                                      kSignificantDigits);
     return WidenExponent(std::string(buffer.data(), result.ptr));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/AngleMode.h"
 #include "engine/CalcEngine.h"
 #include "engine/CalcState.h"
 #include "engine/KeyCodes.h"
@@ -29,7 +30,7 @@ public:
 
     CalcState state;
     double result = 0.0;
-    int angleMode = 0;
+    int angleMode = AngleMode::kDegrees;
     int inv = 0;
     int refreshes = 0;
     CalcEngine engine{state, result, angleMode, inv, [this] { ++refreshes; }};

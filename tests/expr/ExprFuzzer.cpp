@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the evaluator as a formula, one byte per character,
 // and checks what must hold for any text.
 #include "expr/CExprEvaluator.h"
+#include "expr/ExprError.h"
 
 #include <cmath>
 #include <cstddef>
@@ -30,8 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double answer = evaluator.m_dAnswer;
     const int error = evaluator.m_nError;
 
-    Require(error == 0 || error == 1 || (error >= 3 && error <= 6));
-    Require(error == 0 || failed);
+    using namespace ExprError;
+    Require(error == kNone || error == kStackFull || error == kOperandExpected || error == kOperatorOrEndExpected
+            || error == kParenthesisExpected || error == kOperatorOrClosingParenthesisExpected);
+    Require(error == kNone || failed);
     Require(!failed || answer == 0.0);
 
     // A second evaluation starts from a clean state and must agree.

@@ -1,4 +1,5 @@
 // How texts are cut into tokens and which texts the grammar accepts.
+#include "expr/ExprError.h"
 #include "tests/expr/FormulaOutcome.h"
 
 #include <cmath>
@@ -82,58 +83,59 @@ struct SyntaxErrorCase {
 
 TEST(ExprSyntax, EachSyntaxErrorHasItsCode)
 {
+    namespace E = ExprError;
     const SyntaxErrorCase rows[] = {
-        // 3: operand expected
-        {"", 3},
-        {"   ", 3},
-        {"x", 3},
-        {"a_1", 3},
-        {"MOD", 3},
-        {"sinh(1)", 3},
-        {"sin()", 3},
-        {"2-", 3},
-        {".", 3},
-        {"1+.", 3},
-        {"\t1", 3},
-        {"1+\xCF\x80", 3},
-        // 4: operator or end expected
-        {"1.2.3", 4},
-        {"1E12345", 4},
+        // Operand expected.
+        {"", E::kOperandExpected},
+        {"   ", E::kOperandExpected},
+        {"x", E::kOperandExpected},
+        {"a_1", E::kOperandExpected},
+        {"MOD", E::kOperandExpected},
+        {"sinh(1)", E::kOperandExpected},
+        {"sin()", E::kOperandExpected},
+        {"2-", E::kOperandExpected},
+        {".", E::kOperandExpected},
+        {"1+.", E::kOperandExpected},
+        {"\t1", E::kOperandExpected},
+        {"1+\xCF\x80", E::kOperandExpected},
+        // Operator or end expected.
+        {"1.2.3", E::kOperatorOrEndExpected},
+        {"1E12345", E::kOperatorOrEndExpected},
         // A character beyond ASCII is unknown whatever its low byte: U+012B is no
         // "+", U+0131 no "1", U+0100 no end of the text.
         {"1\xC4\xAB"
          "2",
-         4},
-        {"a\xC4\xB1", 3},
-        {"1\xC4\x80", 4},
-        {"5MOD3", 4},
-        {"2*3 MOD 2", 4},
-        {"2!", 4},
-        {"1+2)", 4},
-        {"1\t+2", 4},
-        {"2a1", 4},
-        {"1 2", 4},
-        {"1,5", 4},
-        {"2EXP(1)", 4},
-        // 5: "(" expected after a function name, or an operand after a unary minus
-        {"sin 1", 5},
-        {"sin", 5},
+         E::kOperatorOrEndExpected},
+        {"a\xC4\xB1", E::kOperandExpected},
+        {"1\xC4\x80", E::kOperatorOrEndExpected},
+        {"5MOD3", E::kOperatorOrEndExpected},
+        {"2*3 MOD 2", E::kOperatorOrEndExpected},
+        {"2!", E::kOperatorOrEndExpected},
+        {"1+2)", E::kOperatorOrEndExpected},
+        {"1\t+2", E::kOperatorOrEndExpected},
+        {"2a1", E::kOperatorOrEndExpected},
+        {"1 2", E::kOperatorOrEndExpected},
+        {"1,5", E::kOperatorOrEndExpected},
+        {"2EXP(1)", E::kOperatorOrEndExpected},
+        // "(" expected after a function name, or an operand after a unary minus.
+        {"sin 1", E::kParenthesisExpected},
+        {"sin", E::kParenthesisExpected},
         {"sin\xC4\xA8"
          "1)",
-         5}, // U+0128 is no "("
-        {"-(2)", 5},
-        {"--3", 5},
-        {"-", 5},
-        {"2*-", 5},
-        {"-!1", 5},
-        // 6: operator or ")" expected
-        {"(1+2", 6},
-        {"sqrt(4", 6},
-        {"(1 2)", 6},
-        {"abs(1 2)", 6},
-        {"1+2 MOD)", 3},
+         E::kParenthesisExpected}, // U+0128 is no "("
+        {"-(2)", E::kParenthesisExpected},
+        {"--3", E::kParenthesisExpected},
+        {"-", E::kParenthesisExpected},
+        {"2*-", E::kParenthesisExpected},
+        {"-!1", E::kParenthesisExpected},
+        // Operator or ")" expected.
+        {"(1+2", E::kOperatorOrClosingParenthesisExpected},
+        {"sqrt(4", E::kOperatorOrClosingParenthesisExpected},
+        {"(1 2)", E::kOperatorOrClosingParenthesisExpected},
+        {"abs(1 2)", E::kOperatorOrClosingParenthesisExpected},
+        {"1+2 MOD)", E::kOperandExpected},
         // A mathematical failure does not hide a later syntax error.
-        {"1/0+", 3},
+        {"1/0+", E::kOperandExpected},
     };
     for (const SyntaxErrorCase& row : rows) {
         const FormulaOutcome outcome = EvaluateFormula(row.text, 30, 45);
@@ -149,7 +151,7 @@ TEST(ExprSyntax, BangWhereAnOperandBelongsFails)
     for (const char* text : {"!2", "1+!", "(!"}) {
         const FormulaOutcome outcome = EvaluateFormula(text, 30, 45);
         EXPECT_TRUE(outcome.failed) << "formula: \"" << text << '"';
-        EXPECT_EQ(outcome.error, 0) << "formula: \"" << text << '"';
+        EXPECT_EQ(outcome.error, ExprError::kNone) << "formula: \"" << text << '"';
     }
 }
 
@@ -160,7 +162,7 @@ std::string Nested(int depth, const std::string& inner)
 }
 
 // The parse stack holds 100 entries: 97 pairs of parentheses fit around a number, 98 do not.
-TEST(ExprSyntax, NestingBeyondTheStackFailsWithErrorOne)
+TEST(ExprSyntax, NestingBeyondTheStackFailsWithStackFull)
 {
     const FormulaOutcome fits = EvaluateFormula(Nested(97, "42"), 30, 45);
     EXPECT_FALSE(fits.failed);
@@ -168,17 +170,17 @@ TEST(ExprSyntax, NestingBeyondTheStackFailsWithErrorOne)
 
     const FormulaOutcome tooDeep = EvaluateFormula(Nested(98, "42"), 30, 45);
     EXPECT_TRUE(tooDeep.failed);
-    EXPECT_EQ(tooDeep.error, 1);
+    EXPECT_EQ(tooDeep.error, ExprError::kStackFull);
 
     // "^" groups from the right, so each one waits on the stack for its right side.
     std::string powers;
     for (int i = 0; i < 60; ++i)
         powers += "1^";
-    EXPECT_EQ(EvaluateFormula(powers + "1", 30, 45).error, 1);
+    EXPECT_EQ(EvaluateFormula(powers + "1", 30, 45).error, ExprError::kStackFull);
 
     const FormulaOutcome deepest = EvaluateFormula(Nested(100000, "1"), 30, 45);
     EXPECT_TRUE(deepest.failed);
-    EXPECT_EQ(deepest.error, 1);
+    EXPECT_EQ(deepest.error, ExprError::kStackFull);
 }
 
 // Positions past 65,535 must not wrap around to the start of the text.
@@ -208,7 +210,7 @@ TEST(ExprSyntax, NulInsideTheTextIsAnUnknownCharacter)
         evaluator.BindVariable(30.0, u"a1");
         evaluator.Evaluate();
         EXPECT_TRUE(evaluator.m_bFailed) << text.size();
-        EXPECT_EQ(evaluator.m_nError, 4) << text.size();
+        EXPECT_EQ(evaluator.m_nError, ExprError::kOperatorOrEndExpected) << text.size();
     }
 }
 

@@ -1,4 +1,5 @@
 // What the rules and functions compute, and which computations fail the text.
+#include "expr/ExprError.h"
 #include "tests/expr/FormulaOutcome.h"
 
 #include <cmath>
@@ -101,6 +102,10 @@ TEST(ExprValue, FunctionsAndTheirGuards)
         {"SQR(16)", 30, 45, false, 4},
         {"SQR(-4)", 30, 45, false, kNaN},
         {"SQR(1E300)", 30, 45, true, 0},
+        // The range's ends belong to it.
+        {"SQR(1E246)", 30, 45, false, 1e123},
+        {"SQR(-1E246)", 30, 45, false, kNaN},
+        {"SQR(-1.000001E246)", 30, 45, true, 0},
         {"SGN(-3)", 30, 45, false, 0},
         {"SGN(0)", 30, 45, false, 0},
         {"SGN(0.1)", 30, 45, false, 1},
@@ -109,6 +114,10 @@ TEST(ExprValue, FunctionsAndTheirGuards)
         {"NOT(-0.0005)", 30, 45, false, 1},
         {"BOOL(0.0005)", 30, 45, false, 0},
         {"BOOL(-2)", 30, 45, false, 1},
+        // "Near zero" is open at both ends.
+        {"NOT(-0.001)", 30, 45, false, 0},
+        {"BOOL(-0.001)", 30, 45, false, 1},
+        {"BOOL(0.001)", 30, 45, false, 1},
     });
 }
 
@@ -136,8 +145,8 @@ TEST(ExprValue, MathematicalFailureFailsTheWholeText)
         {"1/(a1-30)", 30, 45, true, 0},
         {"1/(a1-30)", 31, 45, false, 1},
     });
-    EXPECT_EQ(EvaluateFormula("1/0+5", 30, 45).error, 0);
-    EXPECT_EQ(EvaluateFormula("1/0+5)", 30, 45).error, 4);
+    EXPECT_EQ(EvaluateFormula("1/0+5", 30, 45).error, ExprError::kNone);
+    EXPECT_EQ(EvaluateFormula("1/0+5)", 30, 45).error, ExprError::kOperatorOrEndExpected);
 }
 
 } // namespace

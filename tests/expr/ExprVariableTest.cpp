@@ -1,5 +1,6 @@
 // Binding variables and evaluating more than once.
 #include "expr/CExprEvaluator.h"
+#include "expr/ExprError.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +102,7 @@ TEST(ExprVariable, UnboundNameFails)
     CExprEvaluator evaluator(u"a1");
     evaluator.Evaluate();
     EXPECT_TRUE(evaluator.m_bFailed);
-    EXPECT_EQ(evaluator.m_nError, 3);
+    EXPECT_EQ(evaluator.m_nError, ExprError::kOperandExpected);
 }
 
 // Each Evaluate starts from a clean parse state; the variables stay bound.
@@ -110,9 +111,9 @@ TEST(ExprVariable, EvaluatingAgainGivesTheSameOutcome)
     CExprEvaluator good(u"((a1+1)*2");
     good.BindVariable(1.0, u"a1");
     good.Evaluate();
-    EXPECT_EQ(good.m_nError, 6);
+    EXPECT_EQ(good.m_nError, ExprError::kOperatorOrClosingParenthesisExpected);
     good.Evaluate();
-    EXPECT_EQ(good.m_nError, 6);
+    EXPECT_EQ(good.m_nError, ExprError::kOperatorOrClosingParenthesisExpected);
     EXPECT_TRUE(good.m_bFailed);
 
     CExprEvaluator failing(u"1/0");
@@ -125,6 +126,20 @@ TEST(ExprVariable, EvaluatingAgainGivesTheSameOutcome)
     repeated.BindVariable(0.5, u"a1");
     EXPECT_DOUBLE_EQ(Answer(repeated), 1.0);
     EXPECT_DOUBLE_EQ(Answer(repeated), 1.0);
+}
+
+// Nothing of a syntax error carries over: once the missing variable is bound, the same
+// evaluator gives the answer and no error.
+TEST(ExprVariable, EvaluatingAfterASyntaxErrorStartsClean)
+{
+    CExprEvaluator evaluator(u"a1*2");
+    evaluator.Evaluate();
+    ASSERT_EQ(evaluator.m_nError, ExprError::kOperandExpected);
+    evaluator.BindVariable(4.0, u"a1");
+    evaluator.Evaluate();
+    EXPECT_FALSE(evaluator.m_bFailed);
+    EXPECT_EQ(evaluator.m_nError, ExprError::kNone);
+    EXPECT_EQ(evaluator.m_dAnswer, 8.0);
 }
 
 } // namespace

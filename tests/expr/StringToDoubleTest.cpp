@@ -41,6 +41,7 @@ TEST(StringToDouble, ReadsTheLongestNumberPrefix)
         {std::string(400, '9'), kInfinity},
         {"0." + std::string(400, '0') + "1", 0},
         {"0." + std::string(400, '0') + "1E402", 10},
+        {std::string(400, '0') + "1E-400", 0},
         {"123456789012345678901234567890123456789.5", 123456789012345678901234567890123456789.5},
     };
     for (const NumberCase& row : rows)

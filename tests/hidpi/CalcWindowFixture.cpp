@@ -2,13 +2,14 @@
 
 #include "platform/CBitmap.h"
 #include "platform/internal/dialog/DialogColors.h"
+#include "res/DialogColours.h"
 #include "tests/platform/support/PointerDriver.h"
 
 #include <QWidget>
 
 CalcWindowTest::CalcWindowTest()
 {
-    SetApplicationDialogColors({RGB(204, 235, 255), RGB(0, 0, 0)});
+    SetApplicationDialogColors({kDialogBackground, kDialogText});
     EXPECT_TRUE(m_dialog.Create());
     ShowForInput(Window());
 }

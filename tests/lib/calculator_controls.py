@@ -19,7 +19,9 @@ ROW = re.compile(r'\{([A-Z][A-Z0-9_]*),\s*([BES]),\s*(?:"((?:[^"\\]|\\.)*)"|(\w+
 CONSTANTS = ("engine/KeyCodes.h", "res/CalcDlgIds.h", "platform/dialog/MessageBox.h",
              "platform/dialog/DialogTemplate.h", "ui/WindowFrame.h")
 CONSTANT = re.compile(r'\b([A-Za-z][A-Za-z0-9_]*) = (-?\d+)[,;]')
-COUNT = re.compile(r'std::array<DialogControlTemplate, (\d+)> kControls258')
+# The table's rows, each on a line that starts with "{"; a row may go on over more lines.
+TABLE = re.compile(r'kControls258 = std::to_array<DialogControlTemplate>\(\{\n(.*?)\n\}\);', re.S)
+ROW_START = re.compile(r'^\s*\{', re.M)
 KINDS = {"B": "button", "E": "edit", "S": "static"}
 
 # The dialog lays out in units of its font's cell, 6 x 13 pixels: 4 units across
@@ -85,10 +87,11 @@ def controls():
         if control_id == CLOSE_ID:
             left, top, (w, h) = width - CLOSE_SIZE[0], 0, CLOSE_SIZE
         found.append(Control(control_id, KINDS[row[2]], row[9], caption, left, top, w, h))
-    declared = COUNT.search(text)
-    if declared is None or len(found) != int(declared[1]):
-        raise ValueError(f"read {len(found)} controls from {TEMPLATE}, which declares "
-                         f"{declared[1] if declared else 'no count'}: has the template's layout changed?")
+    table = TABLE.search(text)
+    rows = len(ROW_START.findall(table[1])) if table else 0
+    if rows == 0 or len(found) != rows:
+        raise ValueError(f"read {len(found)} controls from {TEMPLATE}, which has {rows} rows: "
+                         "has the template's layout changed?")
     return found
 
 

@@ -145,6 +145,8 @@ TEST(NumberText, ReadsTheWholeTextOfALongNumber)
     EXPECT_EQ(NumberText::Parse("9007199254740993.0000000000000000000000000"), 9007199254740992.0);
     const std::string manyZeros = "0." + std::string(400, '0') + "1e400";
     EXPECT_EQ(NumberText::Parse(manyZeros), 0.1);
+    // Leading zeros add no size: this number is far below the range, not above it.
+    EXPECT_EQ(NumberText::Parse(std::string(400, '0') + "1e-400"), 0.0);
 }
 
 // Fifteen digits always read back to the same text.

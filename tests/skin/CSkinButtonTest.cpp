@@ -269,6 +269,40 @@ TEST_F(SkinButtonTest, OnlyTheDisabledFaceStateDisablesAndShowsTheDisabledFace)
     EXPECT_TRUE(seven->isEnabled());
 }
 
+// The owner sets the face from whatever state the button is in: it shows at once, and only the
+// disabled face leaves the button disabled.
+TEST_F(SkinButtonTest, TheOwnerSetsTheFaceFromAnyState)
+{
+    struct Change {
+        int from;
+        int to;
+        bool enabled;
+        bool down;
+        COLORREF face; // bottom-right quadrant; the disabled face is the normal one
+    };
+    using State = CSkinButton::FaceState;
+    const Change changes[] = {
+        {State::Normal, State::Pressed, true, true, keyPressedFace.bottomRight},
+        {State::Disabled, State::Pressed, true, true, keyPressedFace.bottomRight},
+        {State::Disabled, State::Hover, true, true, keyHoverFace.bottomRight},
+        {State::Pressed, State::Hover, true, true, keyHoverFace.bottomRight},
+        {State::Pressed, State::Normal, true, false, keyNormalFace.bottomRight},
+        {State::Disabled, State::Normal, true, false, keyNormalFace.bottomRight},
+        {State::Normal, State::Disabled, false, false, keyNormalFace.bottomRight},
+    };
+    for (const Change& change : changes) {
+        sevenButton.SetFaceState(change.from);
+        FaceOnScreen(seven);
+        sevenButton.SetFaceState(change.to);
+        const std::string name = std::to_string(change.from) + " to " + std::to_string(change.to);
+        EXPECT_EQ(sevenButton.m_nFaceState, change.to) << name;
+        EXPECT_EQ(seven->isEnabled(), change.enabled) << name;
+        EXPECT_EQ(seven->isDown(), change.down) << name;
+        EXPECT_EQ(FaceOnScreen(seven), ColourText(change.face)) << name;
+        sevenButton.SetFaceState(State::Normal);
+    }
+}
+
 TEST_F(SkinButtonTest, FaceStatesOutsideTheRangeActAsNormal)
 {
     for (const int state : {4, -1, 1000}) {

@@ -4,6 +4,7 @@
 #include "platform/internal/Controls.h"
 #include "platform/internal/dialog/DialogColors.h"
 #include "res/CalcDlgIds.h"
+#include "res/DialogColours.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -27,7 +28,7 @@ MessageBoxRecorder::~MessageBoxRecorder()
 
 void UseCalculatorColours()
 {
-    SetApplicationDialogColors({RGB(204, 235, 255), RGB(0, 0, 0)});
+    SetApplicationDialogColors({kDialogBackground, kDialogText});
 }
 
 int ControlWithCaption(const char* caption)

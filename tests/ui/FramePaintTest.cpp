@@ -9,7 +9,11 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QWidget>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -72,6 +76,47 @@ TEST_F(CalcDialogTest, CloseShowsItsFaceInTheTopRightCorner)
         if (id != IDC_CLOSE) {
             EXPECT_TRUE(m_dialog.SkinButton(id).m_bDrawCaption) << "control " << id;
         }
+    }
+}
+
+// Every other skinned button shows the normal key face at rest, stretched over the whole
+// button: along its edges, which the caption leaves alone, it is the face pixel for pixel, except
+// where a neighbouring key overlaps it.
+TEST_F(CalcDialogTest, EveryKeyShowsTheNormalFaceAtRest)
+{
+    CBitmap face;
+    ASSERT_TRUE(face.LoadBitmap(UINT{IDB_KEY_NORMAL}));
+    const QImage image = Grab();
+    std::vector<QRect> buttons;
+    for (const int id : CCalcDlg::kSkinButtonIds) {
+        buttons.push_back(Control(id).geometry());
+    }
+    for (const int id : CCalcDlg::kSkinButtonIds) {
+        if (id == IDC_CLOSE) {
+            continue;
+        }
+        const QRect area = Control(id).geometry();
+        const auto overlapped = [&](QPoint point) {
+            return std::ranges::any_of(buttons,
+                                       [&](const QRect& other) { return other != area && other.contains(point); });
+        };
+        QImage expected(area.size(), QImage::Format_RGB32);
+        QPainter(&expected).drawImage(QRectF(expected.rect()), *face.Image());
+        int compared = 0;
+        int differing = 0;
+        for (int y = 0; y < area.height(); ++y) {
+            for (int x = 0; x < area.width(); ++x) {
+                const QPoint point = area.topLeft() + QPoint(x, y);
+                const bool edge = y < 2 || y >= area.height() - 2 || x < 2 || x >= area.width() - 2;
+                if (!edge || overlapped(point)) {
+                    continue;
+                }
+                ++compared;
+                differing += PixelAt(image, point.x(), point.y()) != PixelAt(expected, x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(compared, area.width() * 2) << "control " << id;
+        EXPECT_EQ(differing, 0) << "control " << id;
     }
 }
 

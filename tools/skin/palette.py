@@ -1,7 +1,17 @@
 """The skin's fixed colours, as (r, g, b)."""
+import pathlib
+import re
+
+
+def _dialog_background():
+    """The dialog's light blue, from the header the program takes it from."""
+    header = pathlib.Path(__file__).resolve().parents[2] / "res" / "DialogColours.h"
+    match = re.search(r"kDialogBackground = RGB\((\d+), (\d+), (\d+)\)", header.read_text())
+    return tuple(int(part) for part in match.groups())
+
 
 NAVY = (30, 62, 147)
-BACKGROUND = (204, 235, 255)  # the dialog's light blue
+BACKGROUND = _dialog_background()
 WHITE = (255, 255, 255)
 
 # The title band, one colour per row from the top: navy outline, a pale highlight,
