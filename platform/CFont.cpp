@@ -2,6 +2,7 @@
 
 #include "platform/internal/DrawingObjectCount.h"
 #include "platform/internal/FontFaces.h"
+#include "platform/internal/ToolkitFont.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -73,10 +74,10 @@ BOOL CFont::CreateFont(int nHeight, int, int, int, int nWeight, BYTE bItalic, BY
     return TRUE;
 }
 
-void CFont::SetStockFont(const QFont& font)
+void ToolkitFont::SetStock(CFont& font, const QFont& face)
 {
-    m_handle = std::make_unique<Handle>();
-    m_handle->font = font;
+    font.m_handle = std::make_unique<CFont::Handle>();
+    font.m_handle->font = face;
 }
 
 BOOL CFont::DeleteObject()
@@ -93,7 +94,7 @@ const void* CFont::GetSafeHandle() const
     return m_handle.get();
 }
 
-const QFont* CFont::Font() const
+const QFont* ToolkitFont::Of(const CFont& font)
 {
-    return m_handle ? &m_handle->font : nullptr;
+    return font.m_handle ? &font.m_handle->font : nullptr;
 }
