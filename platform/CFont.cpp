@@ -13,6 +13,18 @@
 #include <optional>
 
 struct CFont::Handle {
+    // A context's initial font belongs to the context, not to the program, so
+    // it is not counted as a drawing object.
+    enum class Owner { Program, Context };
+
+    Handle(const QFont& face, Owner owner)
+        : font(face)
+    {
+        if (owner == Owner::Program) {
+            token.emplace();
+        }
+    }
+
     QFont font;
     std::optional<DrawingObjectToken> token;
 };
@@ -68,16 +80,13 @@ BOOL CFont::CreateFont(int nHeight, int, int, int, int nWeight, BYTE bItalic, BY
     font.setUnderline(bUnderline != 0);
     font.setStrikeOut(cStrikeOut != 0);
     ApplyHeight(font, nHeight);
-    m_handle = std::make_unique<Handle>();
-    m_handle->font = font;
-    m_handle->token.emplace();
+    m_handle = std::make_unique<Handle>(font, Handle::Owner::Program);
     return TRUE;
 }
 
 void ToolkitFont::SetStock(CFont& font, const QFont& face)
 {
-    font.m_handle = std::make_unique<CFont::Handle>();
-    font.m_handle->font = face;
+    font.m_handle = std::make_unique<CFont::Handle>(face, CFont::Handle::Owner::Context);
 }
 
 BOOL CFont::DeleteObject()
