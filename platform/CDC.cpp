@@ -83,7 +83,9 @@ struct CDC::Impl {
         CBitmap* bitmap = nullptr;
     };
 
-    // A painter context when target has a painter, else a memory context.
+    // A memory context.
+    Impl();
+    // A context drawing through target's painter, which is set.
     explicit Impl(PaintTarget target);
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
@@ -104,14 +106,20 @@ struct CDC::Impl {
     DrawingObjectToken token;
 };
 
+CDC::Impl::Impl()
+    : memory(true)
+    , painter(nullptr)
+{
+    settings.font = &stockFont;
+    settings.bitmap = &stockBitmap;
+}
+
 CDC::Impl::Impl(PaintTarget target)
-    : memory(target.painter == nullptr)
+    : memory(false)
     , ownedPainter(std::move(target.ownedPainter))
     , painter(target.painter)
 {
-    if (!memory) {
-        ToolkitFont::SetStock(stockFont, target.font);
-    }
+    ToolkitFont::SetStock(stockFont, target.font);
     settings.font = &stockFont;
     settings.bitmap = &stockBitmap;
 }
@@ -180,7 +188,7 @@ BOOL CDC::CreateCompatibleDC(CDC*)
     if (m_impl) {
         return FALSE;
     }
-    m_impl = std::make_unique<Impl>(PaintTarget{});
+    m_impl = std::make_unique<Impl>();
     return TRUE;
 }
 
