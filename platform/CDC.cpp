@@ -71,9 +71,8 @@ void FillTextBackground(QPainter& target, int bkMode, const QRect& area)
 
 } // namespace
 
-// The state of a live context. The context's settings (text colour,
-// background mode, stretch mode, selected font and bitmap) live here and are
-// saved and restored with SaveDC and RestoreDC.
+// What a live context holds: its painter, its settings and those saved, and
+// the initial font and bitmap that selections hand back.
 struct CDC::Impl {
     struct Settings {
         int bkMode = OPAQUE;
@@ -85,7 +84,7 @@ struct CDC::Impl {
 
     // A memory context.
     Impl();
-    // A context drawing through target's painter, which is set.
+    // A context drawing through target's painter, which is never null here.
     explicit Impl(PaintTarget target);
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;

@@ -30,9 +30,9 @@ inline constexpr UINT DT_SINGLELINE = 1 << 2;
 //
 // Each drawing call leaves the painter's own state as it found it; the
 // context's settings (text colour, background mode, stretch mode, selected
-// font and bitmap) belong to the context and are saved and restored with SaveDC and
-// RestoreDC. A context owns only what it created: deleting it never frees a
-// bitmap or font selected into it.
+// font and bitmap) belong to the context and are saved and restored with
+// SaveDC and RestoreDC. A context owns only what it created: deleting it never
+// frees a bitmap or font selected into it.
 class CDC {
 public:
     CDC();
