@@ -1,6 +1,7 @@
 #include "platform/CBitmap.h"
 
 #include "platform/Resources.h"
+#include "platform/internal/BitmapImage.h"
 #include "platform/internal/DibLoader.h"
 #include "platform/internal/DrawingObjectCount.h"
 
@@ -74,29 +75,31 @@ const void* CBitmap::GetSafeHandle() const
     return m_handle.get();
 }
 
-const QImage* CBitmap::Image() const
+const QImage* BitmapImage::Of(const CBitmap& bitmap)
 {
-    return m_handle ? &m_handle->image : nullptr;
+    return bitmap.m_handle ? &bitmap.m_handle->image : nullptr;
 }
 
-QImage* CBitmap::DrawableImage()
+QImage* BitmapImage::Drawable(CBitmap& bitmap)
 {
-    if (!m_handle) {
+    CBitmap::Handle* handle = bitmap.m_handle.get();
+    if (handle == nullptr) {
         return nullptr;
     }
-    m_handle->denseResource.reset();
-    m_handle->dense = QImage();
-    return &m_handle->image;
+    handle->denseResource.reset();
+    handle->dense = QImage();
+    return &handle->image;
 }
 
-const QImage* CBitmap::DenseImage()
+const QImage* BitmapImage::Dense(CBitmap& bitmap)
 {
-    if (!m_handle) {
+    CBitmap::Handle* handle = bitmap.m_handle.get();
+    if (handle == nullptr) {
         return nullptr;
     }
-    if (m_handle->denseResource) {
-        m_handle->dense = LoadDenseFace(*m_handle->denseResource, m_handle->image.size());
-        m_handle->denseResource.reset();
+    if (handle->denseResource) {
+        handle->dense = LoadDenseFace(*handle->denseResource, handle->image.size());
+        handle->denseResource.reset();
     }
-    return m_handle->dense.isNull() ? nullptr : &m_handle->dense;
+    return handle->dense.isNull() ? nullptr : &handle->dense;
 }

@@ -4,8 +4,6 @@
 
 #include <memory>
 
-class QImage;
-
 struct BITMAP {
     LONG bmWidth = 0;
     LONG bmHeight = 0;
@@ -34,17 +32,10 @@ public:
     // Null while empty.
     const void* GetSafeHandle() const;
 
-    // The image itself, for the drawing contexts; null while empty.
-    const QImage* Image() const;
-    // The image to draw into. A bitmap drawn into no longer has a dense face,
-    // which would show the picture from before.
-    QImage* DrawableImage();
-    // Null when there is none: the bitmap is empty or was drawn into, its
-    // resource has no dense bitmap, or that one is not exactly twice the size.
-    // It is read from the resources on first use.
-    const QImage* DenseImage();
-
 private:
+    // Hands the image to the drawing contexts (platform/internal/BitmapImage.h).
+    friend class BitmapImage;
+
     struct Handle;
     std::unique_ptr<Handle> m_handle;
 };

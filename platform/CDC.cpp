@@ -2,25 +2,22 @@
 
 #include "platform/CBitmap.h"
 #include "platform/CFont.h"
+#include "platform/internal/BitmapImage.h"
 #include "platform/internal/DrawingObjectCount.h"
+#include "platform/internal/PainterDC.h"
+#include "platform/internal/QtColor.h"
 #include "platform/internal/QtText.h"
+#include "platform/internal/ToolkitFont.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
 #include <cmath>
-
-struct CDC::Token {
-    DrawingObjectToken token;
-};
+#include <utility>
+#include <vector>
 
 namespace {
-
-QColor ToQColor(COLORREF colour)
-{
-    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-}
 
 Qt::Alignment TextAlignment(UINT format)
 {
@@ -53,10 +50,10 @@ struct BlitSource {
 // The bitmap holds an image.
 BlitSource SourceFor(CBitmap& bitmap, const QPainter& target)
 {
-    const QImage* image = bitmap.Image();
+    const QImage* image = BitmapImage::Of(bitmap);
     const QPaintDevice* device = target.device();
     const qreal ratio = device != nullptr ? device->devicePixelRatio() : 1.0;
-    const QImage* dense = ratio > 1 ? bitmap.DenseImage() : nullptr;
+    const QImage* dense = ratio > 1 ? BitmapImage::Dense(bitmap) : nullptr;
     if (dense == nullptr) {
         return {image, image->rect()};
     }
@@ -74,129 +71,162 @@ void FillTextBackground(QPainter& target, int bkMode, const QRect& area)
 
 } // namespace
 
-CDC::CDC() = default;
+// What a live context holds: its painter, its settings and those saved, and
+// the initial font and bitmap that selections hand back.
+struct CDC::Impl {
+    struct Settings {
+        int bkMode = OPAQUE;
+        COLORREF textColor = RGB(0, 0, 0);
+        int stretchMode = COLORONCOLOR;
+        CFont* font = nullptr;
+        CBitmap* bitmap = nullptr;
+    };
 
-CDC::CDC(QPainter& painter, const QFont& font)
+    // A memory context.
+    Impl();
+    // A context drawing through target's painter, which is never null here.
+    explicit Impl(PaintTarget target);
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
+    QPainter* Target();
+    CBitmap* SourceBitmap() const;
+    void SelectBitmap(CBitmap* bitmap);
+    QFont CurrentFont() const;
+
+    const bool memory;
+    CFont stockFont;
+    CBitmap stockBitmap;
+    // Declared after the stock objects so that it ends before them.
+    std::unique_ptr<QPainter> ownedPainter;
+    QPainter* painter;
+    Settings settings;
+    std::vector<Settings> saved;
+    DrawingObjectToken token;
+};
+
+CDC::Impl::Impl()
+    : memory(true)
+    , painter(nullptr)
 {
-    m_painter = &painter;
-    Become(Kind::Painter, &font);
+    settings.font = &stockFont;
+    settings.bitmap = &stockBitmap;
 }
 
-CDC::~CDC()
+CDC::Impl::Impl(PaintTarget target)
+    : memory(false)
+    , ownedPainter(std::move(target.ownedPainter))
+    , painter(target.painter)
 {
-    DeleteDC();
+    ToolkitFont::SetStock(stockFont, target.font);
+    settings.font = &stockFont;
+    settings.bitmap = &stockBitmap;
 }
 
-void CDC::Become(Kind kind, const QFont* initialFont)
+QPainter* CDC::Impl::Target()
 {
-    m_kind = kind;
-    m_token = std::make_unique<Token>();
-    m_stockFont = std::make_unique<CFont>();
-    if (initialFont != nullptr) {
-        m_stockFont->SetStockFont(*initialFont);
+    if (!memory) {
+        return painter;
     }
-    m_stockBitmap = std::make_unique<CBitmap>();
-    m_settings = Settings{};
-    m_settings.font = m_stockFont.get();
-    m_settings.bitmap = m_stockBitmap.get();
+    // A memory context paints into its bitmap only when something draws into
+    // it, so a context that is only read from costs no painter.
+    if (!ownedPainter) {
+        QImage* image = BitmapImage::Drawable(*settings.bitmap);
+        if (image == nullptr) {
+            return nullptr;
+        }
+        ownedPainter = std::make_unique<QPainter>(image);
+    }
+    return ownedPainter->isActive() ? ownedPainter.get() : nullptr;
 }
 
-void CDC::AttachOwnedPainter(std::unique_ptr<QPainter> painter, const QFont& font)
+CBitmap* CDC::Impl::SourceBitmap() const
 {
-    DeleteDC();
-    if (!painter || !painter->isActive()) {
+    return memory ? settings.bitmap : nullptr;
+}
+
+void CDC::Impl::SelectBitmap(CBitmap* bitmap)
+{
+    if (bitmap == settings.bitmap) {
         return;
     }
-    m_ownedPainter = std::move(painter);
-    m_painter = m_ownedPainter.get();
-    Become(Kind::Painter, &font);
+    if (memory) {
+        ownedPainter.reset();
+    }
+    settings.bitmap = bitmap;
+}
+
+QFont CDC::Impl::CurrentFont() const
+{
+    // A memory context starts without a font of its own: it draws in the
+    // application's.
+    const QFont* font = ToolkitFont::Of(*settings.font);
+    return font != nullptr ? *font : QFont();
+}
+
+CDC::CDC() = default;
+
+CDC::~CDC() = default;
+
+void CDC::AttachPainter(PaintTarget target)
+{
+    DeleteDC();
+    if (target.ownedPainter) {
+        if (!target.ownedPainter->isActive()) {
+            return;
+        }
+        target.painter = target.ownedPainter.get();
+    }
+    if (target.painter != nullptr) {
+        m_impl = std::make_unique<Impl>(std::move(target));
+    }
 }
 
 BOOL CDC::CreateCompatibleDC(CDC*)
 {
-    if (m_kind != Kind::None) {
+    if (m_impl) {
         return FALSE;
     }
-    Become(Kind::Memory, nullptr);
+    m_impl = std::make_unique<Impl>();
     return TRUE;
 }
 
 BOOL CDC::DeleteDC()
 {
-    if (m_kind == Kind::None) {
+    if (!m_impl) {
         return FALSE;
     }
-    m_ownedPainter.reset();
-    m_painter = nullptr;
-    m_saved.clear();
-    m_settings = Settings{};
-    m_stockBitmap.reset();
-    m_stockFont.reset();
-    m_token.reset();
-    m_kind = Kind::None;
+    m_impl.reset();
     return TRUE;
 }
 
 const void* CDC::GetSafeHdc() const
 {
-    return m_kind == Kind::None ? nullptr : this;
-}
-
-QPainter* CDC::Target()
-{
-    if (m_kind == Kind::Painter) {
-        return m_painter;
-    }
-    if (m_kind != Kind::Memory) {
-        return nullptr;
-    }
-    // A memory context paints into its bitmap only when something draws into
-    // it, so a context that is only read from costs no painter.
-    if (!m_ownedPainter) {
-        QImage* image = m_settings.bitmap->DrawableImage();
-        if (image == nullptr) {
-            return nullptr;
-        }
-        m_ownedPainter = std::make_unique<QPainter>(image);
-    }
-    return m_ownedPainter->isActive() ? m_ownedPainter.get() : nullptr;
+    return m_impl ? this : nullptr;
 }
 
 CBitmap* CDC::SourceBitmap() const
 {
-    return m_kind == Kind::Memory ? m_settings.bitmap : nullptr;
-}
-
-void CDC::SelectBitmap(CBitmap* bitmap)
-{
-    if (bitmap == m_settings.bitmap) {
-        return;
-    }
-    if (m_kind == Kind::Memory) {
-        m_ownedPainter.reset();
-    }
-    m_settings.bitmap = bitmap;
+    return m_impl ? m_impl->SourceBitmap() : nullptr;
 }
 
 CBitmap* CDC::SelectObject(CBitmap* pBitmap)
 {
     // Only a memory context has a bitmap to exchange.
-    if (m_kind != Kind::Memory || pBitmap == nullptr) {
+    if (!m_impl || !m_impl->memory || pBitmap == nullptr) {
         return nullptr;
     }
-    CBitmap* const previous = m_settings.bitmap;
-    SelectBitmap(pBitmap);
+    CBitmap* const previous = m_impl->settings.bitmap;
+    m_impl->SelectBitmap(pBitmap);
     return previous;
 }
 
 CFont* CDC::SelectObject(CFont* pFont)
 {
-    if (m_kind == Kind::None || pFont == nullptr) {
+    if (!m_impl || pFont == nullptr) {
         return nullptr;
     }
-    CFont* const previous = m_settings.font;
-    m_settings.font = pFont;
-    return previous;
+    return std::exchange(m_impl->settings.font, pFont);
 }
 
 BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop)
@@ -205,7 +235,7 @@ BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, i
         return FALSE;
     }
     CBitmap* bitmap = pSrcDC->SourceBitmap();
-    QPainter* target = bitmap != nullptr && bitmap->Image() != nullptr ? Target() : nullptr;
+    QPainter* target = m_impl && bitmap != nullptr && BitmapImage::Of(*bitmap) != nullptr ? m_impl->Target() : nullptr;
     if (target == nullptr) {
         return FALSE;
     }
@@ -237,7 +267,7 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSr
         return FALSE;
     }
     CBitmap* bitmap = pSrcDC->SourceBitmap();
-    QPainter* target = bitmap != nullptr && bitmap->Image() != nullptr ? Target() : nullptr;
+    QPainter* target = m_impl && bitmap != nullptr && BitmapImage::Of(*bitmap) != nullptr ? m_impl->Target() : nullptr;
     if (target == nullptr) {
         return FALSE;
     }
@@ -247,7 +277,8 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSr
     const bool mirrorX = (nWidth < 0) != (nSrcWidth < 0);
     const bool mirrorY = (nHeight < 0) != (nSrcHeight < 0);
     target->save();
-    target->setRenderHint(QPainter::SmoothPixmapTransform, m_settings.stretchMode == HALFTONE || source.resampled);
+    target->setRenderHint(QPainter::SmoothPixmapTransform,
+                          m_impl->settings.stretchMode == HALFTONE || source.resampled);
     if (mirrorX || mirrorY) {
         target->translate(to.center());
         target->scale(mirrorX ? -1 : 1, mirrorY ? -1 : 1);
@@ -260,84 +291,76 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSr
 
 int CDC::SetStretchBltMode(int nStretchMode)
 {
-    if (m_kind == Kind::None || (nStretchMode != COLORONCOLOR && nStretchMode != HALFTONE)) {
+    if (!m_impl || (nStretchMode != COLORONCOLOR && nStretchMode != HALFTONE)) {
         return 0;
     }
-    const int previous = m_settings.stretchMode;
-    m_settings.stretchMode = nStretchMode;
-    return previous;
+    return std::exchange(m_impl->settings.stretchMode, nStretchMode);
 }
 
 int CDC::GetStretchBltMode() const
 {
-    return m_kind == Kind::None ? 0 : m_settings.stretchMode;
+    return m_impl ? m_impl->settings.stretchMode : 0;
 }
 
 int CDC::SaveDC()
 {
-    if (m_kind == Kind::None) {
+    if (!m_impl) {
         return 0;
     }
-    m_saved.push_back(m_settings);
-    return static_cast<int>(m_saved.size());
+    m_impl->saved.push_back(m_impl->settings);
+    return static_cast<int>(m_impl->saved.size());
 }
 
 BOOL CDC::RestoreDC(int nSavedDC)
 {
-    const auto depth = static_cast<int>(m_saved.size());
-    const int level = nSavedDC < 0 ? depth + 1 + nSavedDC : nSavedDC;
-    if (m_kind == Kind::None || level < 1 || level > depth) {
+    if (!m_impl) {
         return FALSE;
     }
-    const Settings restored = m_saved[static_cast<std::size_t>(level - 1)];
-    m_saved.resize(static_cast<std::size_t>(level - 1));
-    SelectBitmap(restored.bitmap);
-    m_settings = restored;
+    std::vector<Impl::Settings>& saved = m_impl->saved;
+    const auto depth = static_cast<int>(saved.size());
+    const int level = nSavedDC < 0 ? depth + 1 + nSavedDC : nSavedDC;
+    if (level < 1 || level > depth) {
+        return FALSE;
+    }
+    const Impl::Settings restored = saved[static_cast<std::size_t>(level - 1)];
+    saved.resize(static_cast<std::size_t>(level - 1));
+    m_impl->SelectBitmap(restored.bitmap);
+    m_impl->settings = restored;
     return TRUE;
 }
 
 int CDC::SetBkMode(int nBkMode)
 {
-    if (m_kind == Kind::None || (nBkMode != TRANSPARENT && nBkMode != OPAQUE)) {
+    if (!m_impl || (nBkMode != TRANSPARENT && nBkMode != OPAQUE)) {
         return 0;
     }
-    const int previous = m_settings.bkMode;
-    m_settings.bkMode = nBkMode;
-    return previous;
+    return std::exchange(m_impl->settings.bkMode, nBkMode);
 }
 
 COLORREF CDC::SetTextColor(COLORREF crColor)
 {
-    const COLORREF previous = m_settings.textColor;
-    if (m_kind != Kind::None) {
-        m_settings.textColor = crColor;
+    // An object that is no context keeps no colour and reports the default.
+    if (!m_impl) {
+        return Impl::Settings{}.textColor;
     }
-    return previous;
-}
-
-QFont CDC::CurrentFont() const
-{
-    // A memory context starts without a font of its own: it draws in the
-    // application's.
-    const QFont* font = m_settings.font->Font();
-    return font != nullptr ? *font : QFont();
+    return std::exchange(m_impl->settings.textColor, crColor);
 }
 
 int CDC::DrawText(const CString& str, CRect* lpRect, UINT nFormat)
 {
-    QPainter* target = Target();
+    QPainter* target = m_impl ? m_impl->Target() : nullptr;
     if (target == nullptr || lpRect == nullptr) {
         return 0;
     }
     const QRect area(lpRect->left, lpRect->top, lpRect->Width(), lpRect->Height());
     const int flags = static_cast<int>(TextAlignment(nFormat)) | ((nFormat & DT_SINGLELINE) ? Qt::TextSingleLine : 0);
     target->save();
-    target->setFont(CurrentFont());
-    target->setPen(ToQColor(m_settings.textColor));
+    target->setFont(m_impl->CurrentFont());
+    target->setPen(ToQColor(m_impl->settings.textColor));
     target->setClipRect(area, Qt::IntersectClip);
     const QString text = ToQString(str);
     const QRect bounds = target->boundingRect(area, flags, text);
-    FillTextBackground(*target, m_settings.bkMode, bounds);
+    FillTextBackground(*target, m_impl->settings.bkMode, bounds);
     target->drawText(area, flags, text);
     target->restore();
     return bounds.height();
@@ -345,17 +368,18 @@ int CDC::DrawText(const CString& str, CRect* lpRect, UINT nFormat)
 
 BOOL CDC::TextOut(int x, int y, const CString& str)
 {
-    QPainter* target = Target();
+    QPainter* target = m_impl ? m_impl->Target() : nullptr;
     if (target == nullptr) {
         return FALSE;
     }
-    const QFont font = CurrentFont();
+    const QFont font = m_impl->CurrentFont();
     const QFontMetrics metrics(font);
     const QString text = ToQString(str);
     target->save();
     target->setFont(font);
-    target->setPen(ToQColor(m_settings.textColor));
-    FillTextBackground(*target, m_settings.bkMode, QRect(x, y, metrics.horizontalAdvance(text), metrics.height()));
+    target->setPen(ToQColor(m_impl->settings.textColor));
+    FillTextBackground(*target, m_impl->settings.bkMode,
+                       QRect(x, y, metrics.horizontalAdvance(text), metrics.height()));
     target->drawText(QPoint(x, y + metrics.ascent()), text);
     target->restore();
     return TRUE;

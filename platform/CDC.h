@@ -5,12 +5,10 @@
 #include "platform/core/CString.h"
 
 #include <memory>
-#include <vector>
 
 class CBitmap;
 class CFont;
-class QFont;
-class QPainter;
+struct PaintTarget;
 
 inline constexpr DWORD SRCCOPY = 1;
 
@@ -32,15 +30,12 @@ inline constexpr UINT DT_SINGLELINE = 1 << 2;
 //
 // Each drawing call leaves the painter's own state as it found it; the
 // context's settings (text colour, background mode, stretch mode, selected
-// font and bitmap) live here and are saved and restored with SaveDC and
-// RestoreDC. A context owns only what it created: deleting it never frees a
-// bitmap or font selected into it.
+// font and bitmap) belong to the context and are saved and restored with
+// SaveDC and RestoreDC. A context owns only what it created: deleting it never
+// frees a bitmap or font selected into it.
 class CDC {
 public:
     CDC();
-    // Draws through painter, which outlives this object; font is the context's
-    // initial font.
-    CDC(QPainter& painter, const QFont& font);
     virtual ~CDC();
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
@@ -84,32 +79,15 @@ public:
     BOOL TextOut(int x, int y, const CString& str);
 
 protected:
-    // For contexts that own their painter (a window's paint context).
-    void AttachOwnedPainter(std::unique_ptr<QPainter> painter, const QFont& font);
+    // Makes this a context drawing through the target's painter, for the
+    // contexts that paint windows and images (platform/internal/PainterDC.h).
+    void AttachPainter(PaintTarget target);
 
 private:
-    enum class Kind { None, Painter, Memory };
-    struct Settings {
-        int bkMode = OPAQUE;
-        COLORREF textColor = RGB(0, 0, 0);
-        int stretchMode = COLORONCOLOR;
-        CFont* font = nullptr;
-        CBitmap* bitmap = nullptr;
-    };
+    struct Impl;
 
-    void Become(Kind kind, const QFont* initialFont);
-    QPainter* Target();
     CBitmap* SourceBitmap() const;
-    void SelectBitmap(CBitmap* bitmap);
-    QFont CurrentFont() const;
 
-    Kind m_kind = Kind::None;
-    QPainter* m_painter = nullptr;
-    std::unique_ptr<QPainter> m_ownedPainter;
-    std::unique_ptr<CFont> m_stockFont;
-    std::unique_ptr<CBitmap> m_stockBitmap;
-    Settings m_settings;
-    std::vector<Settings> m_saved;
-    struct Token;
-    std::unique_ptr<Token> m_token;
+    // Null while the object is no context.
+    std::unique_ptr<Impl> m_impl;
 };

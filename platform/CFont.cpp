@@ -2,6 +2,7 @@
 
 #include "platform/internal/DrawingObjectCount.h"
 #include "platform/internal/FontFaces.h"
+#include "platform/internal/ToolkitFont.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -12,6 +13,18 @@
 #include <optional>
 
 struct CFont::Handle {
+    // A context's initial font belongs to the context, not to the program, so
+    // it is not counted as a drawing object.
+    enum class Owner { Program, Context };
+
+    Handle(const QFont& face, Owner owner)
+        : font(face)
+    {
+        if (owner == Owner::Program) {
+            token.emplace();
+        }
+    }
+
     QFont font;
     std::optional<DrawingObjectToken> token;
 };
@@ -67,16 +80,13 @@ BOOL CFont::CreateFont(int nHeight, int, int, int, int nWeight, BYTE bItalic, BY
     font.setUnderline(bUnderline != 0);
     font.setStrikeOut(cStrikeOut != 0);
     ApplyHeight(font, nHeight);
-    m_handle = std::make_unique<Handle>();
-    m_handle->font = font;
-    m_handle->token.emplace();
+    m_handle = std::make_unique<Handle>(font, Handle::Owner::Program);
     return TRUE;
 }
 
-void CFont::SetStockFont(const QFont& font)
+void ToolkitFont::SetStock(CFont& font, const QFont& face)
 {
-    m_handle = std::make_unique<Handle>();
-    m_handle->font = font;
+    font.m_handle = std::make_unique<CFont::Handle>(face, CFont::Handle::Owner::Context);
 }
 
 BOOL CFont::DeleteObject()
@@ -93,7 +103,7 @@ const void* CFont::GetSafeHandle() const
     return m_handle.get();
 }
 
-const QFont* CFont::Font() const
+const QFont* ToolkitFont::Of(const CFont& font)
 {
-    return m_handle ? &m_handle->font : nullptr;
+    return font.m_handle ? &font.m_handle->font : nullptr;
 }

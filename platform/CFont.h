@@ -4,8 +4,6 @@
 
 #include <memory>
 
-class QFont;
-
 inline constexpr int FW_NORMAL = 400;
 inline constexpr int FW_BOLD = 700;
 inline constexpr BYTE FF_ROMAN = 16;
@@ -33,14 +31,9 @@ public:
     BOOL DeleteObject();
     const void* GetSafeHandle() const;
 
-    // The toolkit font, for the drawing contexts; null while empty.
-    const QFont* Font() const;
-
 private:
-    friend class CDC;
-    // A context's initial font: it belongs to the context, not to the program,
-    // so it is not counted as a drawing object.
-    void SetStockFont(const QFont& font);
+    // Hands the toolkit font to the drawing contexts (platform/internal/ToolkitFont.h).
+    friend class ToolkitFont;
 
     struct Handle;
     std::unique_ptr<Handle> m_handle;

@@ -1,6 +1,7 @@
 #include "platform/CPaintDC.h"
 
 #include "platform/CWnd.h"
+#include "platform/internal/PainterDC.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -12,5 +13,5 @@ CPaintDC::CPaintDC(CWnd* pWnd)
     if (hWnd == nullptr || !hWnd->testAttribute(Qt::WA_WState_InPaintEvent)) {
         return;
     }
-    AttachOwnedPainter(std::make_unique<QPainter>(hWnd), hWnd->font());
+    AttachPainter(PaintTarget{nullptr, std::make_unique<QPainter>(hWnd), hWnd->font()});
 }

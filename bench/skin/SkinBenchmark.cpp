@@ -5,6 +5,7 @@
 #include "platform/CDC.h"
 #include "platform/internal/ButtonControl.h"
 #include "platform/internal/Controls.h"
+#include "platform/internal/PainterDC.h"
 #include "res/SkinBitmapIds.h"
 #include "skin/CSkinButton.h"
 #include "skin/PaintSkinBitmap.h"
@@ -23,7 +24,7 @@ void TitleBandStretched(benchmark::State& state)
 {
     QImage target(316, 21, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&target);
-    CDC dc(painter, QFont());
+    PainterDC dc(painter, QFont());
     for (auto _ : state) {
         PaintSkinBitmap(&dc, IDB_FRAME_TITLE, CRect(3, 0, 316, 21), true);
         benchmark::ClobberMemory();
@@ -45,7 +46,7 @@ void KeyDrawItem(benchmark::State& state)
 
     QImage target(41, 24, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&target);
-    CDC dc(painter, control->font());
+    PainterDC dc(painter, control->font());
     DRAWITEMSTRUCT item;
     item.CtlType = ODT_BUTTON;
     item.hwndItem = control;

@@ -4,6 +4,7 @@
 #include "platform/CWnd.h"
 #include "platform/internal/Controls.h"
 #include "platform/internal/MouseCapture.h"
+#include "platform/internal/PainterDC.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -79,7 +80,7 @@ void ButtonControl::paintEvent(QPaintEvent* event)
 void ButtonControl::PaintOwnerDrawn()
 {
     QPainter painter(this);
-    CDC dc(painter, font());
+    PainterDC dc(painter, font());
     DRAWITEMSTRUCT item;
     item.CtlType = ODT_BUTTON;
     item.CtlID = static_cast<UINT>(ControlId(*this));

@@ -3,6 +3,7 @@
 // that hold at that scale.
 #include "engine/KeyCodes.h"
 #include "platform/CBitmap.h"
+#include "platform/internal/BitmapImage.h"
 #include "res/SkinBitmapIds.h"
 #include "tests/hidpi/CalcWindowFixture.h"
 #include "tests/hidpi/DevicePixels.h"
@@ -127,7 +128,7 @@ TEST_F(TwiceDense, TheCloseCrossHasNoDoubledPixelStaircase)
     CBitmap bitmap;
     ASSERT_TRUE(bitmap.LoadBitmap(UINT{IDB_CLOSE_NORMAL}));
     const QImage shown = DevicePixelsOf(Grab(), kClose);
-    const QImage doubled = PixelDoubled(*bitmap.Image());
+    const QImage doubled = PixelDoubled(*BitmapImage::Of(bitmap));
     // The cross's 9 x 9 box, from column 7 and row 6 of the face.
     const QRect cross(14, 12, 18, 18);
     EXPECT_EQ(MixedBlocks(doubled, cross), 0);
@@ -141,7 +142,7 @@ TEST_F(TwiceDense, KeyOutlinesHaveNoDoubledPixelStaircaseAtTheCorners)
     CBitmap bitmap;
     ASSERT_TRUE(bitmap.LoadBitmap(UINT{IDB_KEY_NORMAL}));
     const QImage shown = DevicePixelsOf(Grab(), kKeyAtFaceSize);
-    const QImage doubled = PixelDoubled(*bitmap.Image());
+    const QImage doubled = PixelDoubled(*BitmapImage::Of(bitmap));
     struct Row {
         const char* name;
         QRect corner;
@@ -179,7 +180,7 @@ TEST_F(OneAndAHalf, TheCloseFaceIsTheDenseFaceScaledSmoothly)
 {
     CBitmap bitmap;
     ASSERT_TRUE(bitmap.LoadBitmap(UINT{IDB_CLOSE_NORMAL}));
-    const QImage* dense = bitmap.DenseImage();
+    const QImage* dense = BitmapImage::Dense(bitmap);
     ASSERT_NE(dense, nullptr);
     // Device pixels 479 to 515 lie wholly inside the Close button (478.5 to 516).
     const QImage shown = Grab().copy(QRect(479, 0, 37, 31));

@@ -1,4 +1,5 @@
 #include "tests/hidpi/CalcWindowFixture.h"
+#include "platform/internal/BitmapImage.h"
 
 #include "platform/CBitmap.h"
 #include "platform/internal/dialog/DialogColors.h"
@@ -47,5 +48,5 @@ QImage CalcWindowTest::DevicePixelsOf(const QImage& grab, const QRect& logical)
 
 const QImage* CalcWindowTest::FaceAtRatio(CBitmap& bitmap)
 {
-    return Ratio() > 1 ? bitmap.DenseImage() : bitmap.Image();
+    return Ratio() > 1 ? BitmapImage::Dense(bitmap) : BitmapImage::Of(bitmap);
 }

@@ -2,6 +2,7 @@
 // bitmap and not beyond it.
 #include "platform/CBitmap.h"
 #include "platform/CDC.h"
+#include "platform/internal/BitmapImage.h"
 #include "platform/internal/DrawingObjectCount.h"
 #include "tests/hidpi/DenseFixtureResources.h"
 #include "tests/platform/support/ImageProbe.h"
@@ -30,7 +31,7 @@ TEST(DenseFace, ComesFromADenseBitmapOfTwiceTheSize)
         bitmap.GetObject(&size);
         EXPECT_EQ(size.bmWidth, 2) << row.name;
         EXPECT_EQ(size.bmHeight, 2) << row.name;
-        const QImage* dense = bitmap.DenseImage();
+        const QImage* dense = BitmapImage::Dense(bitmap);
         ASSERT_EQ(dense != nullptr, row.hasDenseFace) << row.name;
         if (dense == nullptr)
             continue;
@@ -46,7 +47,7 @@ TEST(DenseFace, ADenseBitmapAloneIsNoBitmap)
 {
     CBitmap bitmap;
     EXPECT_FALSE(bitmap.LoadBitmap(denseOnly));
-    EXPECT_EQ(bitmap.DenseImage(), nullptr);
+    EXPECT_EQ(BitmapImage::Dense(bitmap), nullptr);
 }
 
 // Drawing changes the image only, so the dense face would show the picture
@@ -66,18 +67,18 @@ TEST(DenseFace, IsGoneOnceTheBitmapIsDrawnInto)
     CBitmap* canvasPrevious = canvasDC.SelectObject(&canvas);
     // Only read from so far.
     ASSERT_TRUE(sourceDC.BitBlt(0, 0, 2, 2, &canvasDC, 0, 0, SRCCOPY));
-    EXPECT_NE(canvas.DenseImage(), nullptr);
+    EXPECT_NE(BitmapImage::Dense(canvas), nullptr);
 
     ASSERT_TRUE(canvasDC.BitBlt(0, 0, 1, 1, &sourceDC, 1, 1, SRCCOPY));
-    EXPECT_EQ(canvas.DenseImage(), nullptr);
-    EXPECT_EQ(PixelAt(*canvas.Image(), 0, 0), PlainColour(1, 1));
+    EXPECT_EQ(BitmapImage::Dense(canvas), nullptr);
+    EXPECT_EQ(PixelAt(*BitmapImage::Of(canvas), 0, 0), PlainColour(1, 1));
     canvasDC.SelectObject(canvasPrevious);
     sourceDC.SelectObject(sourcePrevious);
 
     ASSERT_TRUE(canvas.LoadBitmap(withDenseFace));
-    EXPECT_NE(canvas.DenseImage(), nullptr) << "a new load brings it back";
+    EXPECT_NE(BitmapImage::Dense(canvas), nullptr) << "a new load brings it back";
     canvas.DeleteObject();
-    EXPECT_EQ(canvas.DenseImage(), nullptr);
+    EXPECT_EQ(BitmapImage::Dense(canvas), nullptr);
 }
 
 TEST(DenseFace, IsPartOfItsBitmapsDrawingObject)
@@ -86,7 +87,7 @@ TEST(DenseFace, IsPartOfItsBitmapsDrawingObject)
     {
         CBitmap bitmap;
         ASSERT_TRUE(bitmap.LoadBitmap(withDenseFace));
-        ASSERT_NE(bitmap.DenseImage(), nullptr);
+        ASSERT_NE(BitmapImage::Dense(bitmap), nullptr);
         EXPECT_EQ(LiveDrawingObjects(), before + 1);
     }
     EXPECT_EQ(LiveDrawingObjects(), before);

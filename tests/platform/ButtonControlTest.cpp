@@ -3,6 +3,7 @@
 #include "platform/CDC.h"
 #include "platform/CFont.h"
 #include "platform/internal/Controls.h"
+#include "platform/internal/ToolkitFont.h"
 #include "tests/platform/support/ButtonOwner.h"
 #include "tests/platform/support/PointerDriver.h"
 
@@ -56,7 +57,7 @@ public:
         CFont probe;
         probe.CreateFont(-5, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, u"Sans");
         CFont* held = item->pDC->SelectObject(&probe);
-        heldFonts.push_back(held != nullptr && held->Font() != nullptr ? *held->Font() : QFont());
+        heldFonts.push_back(held != nullptr && ToolkitFont::Of(*held) != nullptr ? *ToolkitFont::Of(*held) : QFont());
         item->pDC->SelectObject(held);
     }
 

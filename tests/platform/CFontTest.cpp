@@ -1,5 +1,6 @@
 #include "platform/CFont.h"
 #include "platform/internal/DrawingObjectCount.h"
+#include "platform/internal/ToolkitFont.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,12 @@ TEST(CFont, CreatesTheCaptionFontFromAFaceThatMayNotBeInstalled)
     CFont font;
     // The caption font: cell height 13, bold, Swiss family, Verdana.
     ASSERT_TRUE(font.CreateFont(13, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, FF_SWISS, u"Verdana"));
-    ASSERT_NE(font.Font(), nullptr);
-    EXPECT_TRUE(font.Font()->bold());
-    const int cell = QFontMetrics(*font.Font()).height();
+    ASSERT_NE(ToolkitFont::Of(font), nullptr);
+    EXPECT_TRUE(ToolkitFont::Of(font)->bold());
+    const int cell = QFontMetrics(*ToolkitFont::Of(font)).height();
     EXPECT_LE(cell, 13);
     EXPECT_GE(cell, 11);
-    EXPECT_FALSE(QFontInfo(*font.Font()).family().isEmpty());
+    EXPECT_FALSE(QFontInfo(*ToolkitFont::Of(font)).family().isEmpty());
 }
 
 // The faces the resources name are drawn with the font the package installs,
@@ -37,7 +38,7 @@ TEST(CFont, ResolvesTheResourcesFacesToDejaVuSans)
     for (const auto& row : rows) {
         CFont font;
         font.CreateFont(13, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, FF_SWISS, row.face);
-        EXPECT_EQ(font.Font()->families(), QStringList{row.family}) << row.family;
+        EXPECT_EQ(ToolkitFont::Of(font)->families(), QStringList{row.family}) << row.family;
     }
 }
 
@@ -57,9 +58,9 @@ TEST(CFont, HeightAndWeightFollowTheirConventions)
     for (const Row& row : rows) {
         CFont font;
         font.CreateFont(row.height, 0, 0, 0, row.weight, 1, 0, 0, 0, 0, 0, 0, 0, nullptr);
-        EXPECT_EQ(font.Font()->pixelSize(), row.pixelSize) << row.height;
-        EXPECT_EQ(font.Font()->weight(), row.expectedWeight) << row.weight;
-        EXPECT_TRUE(font.Font()->italic());
+        EXPECT_EQ(ToolkitFont::Of(font)->pixelSize(), row.pixelSize) << row.height;
+        EXPECT_EQ(ToolkitFont::Of(font)->weight(), row.expectedWeight) << row.weight;
+        EXPECT_TRUE(ToolkitFont::Of(font)->italic());
     }
 }
 

@@ -2,6 +2,7 @@
 #include "platform/CBitmap.h"
 #include "platform/CFont.h"
 #include "platform/CWnd.h"
+#include "platform/internal/ToolkitFont.h"
 #include "tests/platform/FixtureResources.h"
 #include "tests/platform/support/ImageProbe.h"
 
@@ -29,7 +30,7 @@ public:
         CFont probe;
         probe.CreateFont(-5, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, u"Sans");
         CFont* initial = dc.SelectObject(&probe);
-        initialPixelSize = initial != nullptr ? initial->Font()->pixelSize() : -1;
+        initialPixelSize = initial != nullptr ? ToolkitFont::Of(*initial)->pixelSize() : -1;
         dc.SelectObject(initial);
         CBitmap bitmap;
         bitmap.LoadBitmap(fixtureQuadrants);

@@ -1,6 +1,7 @@
 #include "platform/CDC.h"
 #include "platform/CBitmap.h"
 #include "platform/CFont.h"
+#include "platform/internal/BitmapImage.h"
 #include "platform/internal/DrawingObjectCount.h"
 #include "tests/platform/FixtureResources.h"
 #include "tests/platform/support/BitmapSource.h"
@@ -99,8 +100,8 @@ TEST(CDC, AMemoryContextDrawsIntoItsSelectedBitmap)
     ASSERT_NE(initial, nullptr);
     EXPECT_TRUE(memory.BitBlt(0, 0, 1, 1, &source.memory, 1, 1, SRCCOPY));
     EXPECT_EQ(memory.SelectObject(initial), &canvas);
-    EXPECT_EQ(PixelAt(*canvas.Image(), 0, 0), white);
-    EXPECT_EQ(PixelAt(*canvas.Image(), 1, 0), FixtureGradientColour(1, 0));
+    EXPECT_EQ(PixelAt(*BitmapImage::Of(canvas), 0, 0), white);
+    EXPECT_EQ(PixelAt(*BitmapImage::Of(canvas), 1, 0), FixtureGradientColour(1, 0));
 }
 
 TEST(CDC, SelectObjectReturnsWhatWasSelectedBefore)

@@ -1,4 +1,5 @@
 #include "platform/CBitmap.h"
+#include "platform/internal/PainterDC.h"
 #include "res/SkinBitmapIds.h"
 #include "skin/PaintSkinBitmap.h"
 #include "tests/platform/support/ImageProbe.h"
@@ -39,7 +40,7 @@ TEST(EmbeddedBitmaps, TheTitleBandSqueezedToTheWindowKeepsItsRowColours)
     QImage image = FilledImage(316, 21, RGB(0, 0, 0));
     {
         QPainter painter(&image);
-        CDC dc(painter, QFont());
+        PainterDC dc(painter, QFont());
         PaintSkinBitmap(&dc, IDB_FRAME_TITLE, CRect(0, 0, 316, 21), true);
     }
     // Past the softened left end every row is one colour.

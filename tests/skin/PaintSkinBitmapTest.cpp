@@ -1,4 +1,5 @@
 #include "skin/PaintSkinBitmap.h"
+#include "platform/internal/PainterDC.h"
 
 #include "platform/internal/DrawingObjectCount.h"
 #include "res/SkinBitmapIds.h"
@@ -23,7 +24,7 @@ QImage PaintOnTarget(UINT id, CRect rect, bool stretch)
 {
     QImage image = FilledImage(targetWidth, targetHeight, ground);
     QPainter painter(&image);
-    CDC dc(painter, QFont());
+    PainterDC dc(painter, QFont());
     PaintSkinBitmap(&dc, id, rect, stretch);
     return image;
 }
@@ -119,7 +120,7 @@ TEST(PaintSkinBitmap, LeavesNothingAllocated)
 {
     QImage image = FilledImage(targetWidth, targetHeight, ground);
     QPainter painter(&image);
-    CDC dc(painter, QFont());
+    PainterDC dc(painter, QFont());
     const int before = LiveDrawingObjects();
     for (int i = 0; i < 100; ++i) {
         PaintSkinBitmap(&dc, IDB_KEY_NORMAL, CRect(0, 0, 20, 10), i % 2 == 0);

@@ -4,7 +4,7 @@
 Fails when a source file of the program outside platform/ is compiled with a
 Qt include directory on its path, when a file of the program outside platform/
 includes a Qt header or one of platform/internal/, or when a public header of
-platform/ (any outside platform/internal/) includes either.
+platform/ (any outside platform/internal/) includes either or names a Qt type.
 
 Usage: check-qt-boundary.py SOURCE_DIR BUILD_DIR
 """
@@ -17,6 +17,9 @@ import sys
 PRODUCT_FOLDERS = ("app", "engine", "expr", "platform", "res", "skin", "ui")
 QT_INCLUDE = re.compile(r'^\s*#\s*include\s*[<"](Q[A-Za-z]+|Qt[A-Za-z]*/)', re.MULTILINE)
 INTERNAL_INCLUDE = re.compile(r'^\s*#\s*include\s*"(platform/internal/[^"]+)"', re.MULTILINE)
+QT_NAME = re.compile(r'\b(Q[A-Z][A-Za-z]*|Qt::)')
+# Public headers that still name Qt types behind forward declarations.
+STILL_NAMING_QT = {"platform/WinTypes.h", "platform/dialog/CDialog.h"}
 
 
 def include_dirs(entry):
@@ -70,6 +73,11 @@ def main():
         if match:
             where = "public platform header" if folder == "platform" else "file"
             problems.append(f"{relative}: {where} includes {match.group(1)}, which only platform/'s sources may see")
+        if folder == "platform" and relative.as_posix() not in STILL_NAMING_QT:
+            for number, line in enumerate(text.splitlines(), 1):
+                match = QT_NAME.search(line)
+                if match:
+                    problems.append(f"{relative}:{number}: public platform header names the Qt type {match.group(1)}")
 
     for problem in problems:
         print(problem)

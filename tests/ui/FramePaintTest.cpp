@@ -1,6 +1,7 @@
 // What the window paints: the frame pieces in their rectangles, the white
 // caption, the Close face, the dialog colours, and no drawing object left over.
 #include "platform/CBitmap.h"
+#include "platform/internal/BitmapImage.h"
 #include "res/CalcDlgIds.h"
 #include "res/SkinBitmapIds.h"
 #include "tests/platform/support/ImageProbe.h"
@@ -65,7 +66,7 @@ TEST_F(CalcDialogTest, CloseShowsItsFaceInTheTopRightCorner)
     EXPECT_EQ(Control(IDC_CLOSE).geometry(), QRect(319, 0, 25, 21));
     CBitmap face;
     ASSERT_TRUE(face.LoadBitmap(UINT{IDB_CLOSE_NORMAL}));
-    const QImage expected = *face.Image();
+    const QImage expected = *BitmapImage::Of(face);
     const QImage image = Grab();
     for (int y = 0; y < 21; ++y) {
         for (int x = 0; x < 25; ++x)
@@ -101,7 +102,7 @@ TEST_F(CalcDialogTest, EveryKeyShowsTheNormalFaceAtRest)
                                        [&](const QRect& other) { return other != area && other.contains(point); });
         };
         QImage expected(area.size(), QImage::Format_RGB32);
-        QPainter(&expected).drawImage(QRectF(expected.rect()), *face.Image());
+        QPainter(&expected).drawImage(QRectF(expected.rect()), *BitmapImage::Of(face));
         int compared = 0;
         int differing = 0;
         for (int y = 0; y < area.height(); ++y) {

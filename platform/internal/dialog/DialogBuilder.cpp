@@ -3,6 +3,7 @@
 #include "platform/internal/ButtonControl.h"
 #include "platform/internal/Controls.h"
 #include "platform/internal/FontFaces.h"
+#include "platform/internal/QtColor.h"
 #include "platform/internal/access/AccessibleInterfaces.h"
 #include "platform/internal/access/Announcer.h"
 #include "platform/internal/dialog/DialogColors.h"
@@ -22,11 +23,6 @@
 namespace {
 
 inline constexpr DWORD WS_CAPTION = 0x00C00000;
-
-QColor ToQColor(COLORREF colour)
-{
-    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-}
 
 QRect PixelRect(const DialogControlTemplate& item)
 {

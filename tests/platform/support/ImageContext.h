@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CDC.h"
+#include "platform/internal/PainterDC.h"
 
 #include <QImage>
 #include <QPainter>
@@ -23,5 +23,5 @@ public:
 private:
     QImage m_image;
     std::optional<QPainter> m_painter;
-    std::optional<CDC> m_dc;
+    std::optional<PainterDC> m_dc;
 };
