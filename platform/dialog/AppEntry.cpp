@@ -1,6 +1,7 @@
 #include "platform/dialog/WinApp.h"
 #include "platform/internal/DisplayProbe.h"
 #include "platform/internal/ExitWatch.h"
+#include "platform/internal/PointerTracker.h"
 #include "platform/internal/access/AccessibilityStatus.h"
 
 #include <QApplication>
@@ -67,6 +68,7 @@ int RunApplication(int argc, char** argv)
     char* toolkitArgv[] = {name, nullptr};
     QApplication toolkit(toolkitArgc, toolkitArgv);
     const AccessibilityStatus accessibility;
+    const PointerTracker pointerTracker;
     // Lets the compositor match the windows to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.raruvid.Raruvid"));
     CWinApp* application = AfxGetApp();

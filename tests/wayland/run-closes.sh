@@ -52,8 +52,17 @@ click_control() {
     local surface left top x y
     surface=$(window_surface "$log")
     read -r left top <<<"$(locate_window "$log" "$surface")" || return 1
+    # Mutter may report the entry at a stale point: a motion inside the
+    # window gives the corner again.
+    pointer mousemove $((left + 150)) $((top + 150))
+    sleep 0.2
+    read -r x y <<<"$(sed -n 's/.*wl_pointer@[0-9]*\.motion([0-9]*, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p' "$log" | tail -n 1)"
+    left=$((left + 150 - ${x:-150}))
+    top=$((top + 150 - ${y:-150}))
     read -r x y <<<"$(control_centre "$1")"
-    pointer mousemove $((left + x)) $((top + y)) click 1
+    pointer mousemove $((left + x)) $((top + y))
+    sleep 0.1
+    pointer click 1
 }
 
 # close_with HOW: closes the window as HOW says.
@@ -101,7 +110,7 @@ for how in Escape Return ok close; do
             ended=$((ended + 1))
         else
             fail "close $round with $how: $outcome"
-            grep -v '^\[' "$log" | tail -n 5 || true
+            grep -v "^\[" "$log" | tail -n 5 || true
         fi
     done
     [ "$ended" -lt "$rounds" ] || echo "ok: all $rounds closes with $how ended with status 0"

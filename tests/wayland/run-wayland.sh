@@ -12,8 +12,9 @@
 # With a pointer, what the user sees of the skinned buttons is also checked on
 # screenshots of the X server. Wayland gives ordinary windows no pointer grab,
 # yet a key or Close left out of the window, also through the top-right
-# corner, shows its normal face; a click ends on the normal face; and hovering
-# and pressing print nothing on stderr.
+# corner, shows its normal face; a click ends on the hover face; one move from
+# key to key lights the key landed on; and hovering and pressing print nothing
+# on stderr.
 # Usage: run-wayland.sh headless|nested|mutter RARUVID
 # Exits 77 (skipped) when the program is not built or the compositor cannot run here.
 set -euo pipefail
@@ -155,10 +156,13 @@ else
 
     rest_on 8
     pointer click 1
-    expect_face normal 8 "a click with the pointer held still"
-    read -r x y <<<"$(control_centre 8)"
-    move_to $((x + 2)) $((y + 1))
-    expect_face hover 8 "a move after the click"
+    expect_face hover 8 "a click with the pointer held still"
+    # One move from key to key: the capture changes hands and the key landed on
+    # shows hover without another move.
+    read -r x y <<<"$(control_centre 7)"
+    move_to "$x" "$y"
+    expect_face normal 8 "one move onto the neighbour"
+    expect_face hover 7 "one move onto the key"
 
     printed=$(program_output_since "$first_pointer_line")
     if [ -z "$printed" ]; then
