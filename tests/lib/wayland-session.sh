@@ -71,10 +71,12 @@ window_surface() {
 
 # locate_window LOG SURFACE: finds the window on the output. The pointer enters
 # it at each point of a grid finer than the window, coming from outside the
-# output, and the enter event's surface coordinates in the program's
-# WAYLAND_DEBUG log give the window's corner. Prints "left top".
+# output, and the surface coordinates in the program's WAYLAND_DEBUG log give
+# the window's corner. Mutter may report the entry at a stale point, so a
+# motion one pixel further, where one comes, gives the coordinates. Prints
+# "left top".
 locate_window() {
-    local log=$1 surface=$2 x y lines entry local_x local_y
+    local log=$1 surface=$2 x y lines entry motion local_x local_y
     for y in 330 50 610; do
         for x in 330 610 50 890; do
             pointer mousemove 1010 760
@@ -84,8 +86,18 @@ locate_window() {
             entry=$(tail -n +$((lines + 1)) "$log" |
                 sed -n "s/.*wl_pointer@[0-9]*\.enter([0-9]*, $surface, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p" | head -n 1)
             if [ -n "$entry" ]; then
-                read -r local_x local_y <<<"$entry"
-                echo $((x - local_x)) $((y - local_y))
+                lines=$(wc -l <"$log")
+                pointer mousemove $((x + 1)) $((y + 1))
+                sleep 0.2
+                motion=$(tail -n +$((lines + 1)) "$log" |
+                    sed -n 's/.*wl_pointer@[0-9]*\.motion([0-9]*, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p' | tail -n 1)
+                if [ -n "$motion" ]; then
+                    read -r local_x local_y <<<"$motion"
+                    echo $((x + 1 - local_x)) $((y + 1 - local_y))
+                else
+                    read -r local_x local_y <<<"$entry"
+                    echo $((x - local_x)) $((y - local_y))
+                fi
                 return 0
             fi
         done

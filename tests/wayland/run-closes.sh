@@ -52,13 +52,6 @@ click_control() {
     local surface left top x y
     surface=$(window_surface "$log")
     read -r left top <<<"$(locate_window "$log" "$surface")" || return 1
-    # Mutter may report the entry at a stale point: a motion inside the
-    # window gives the corner again.
-    pointer mousemove $((left + 150)) $((top + 150))
-    sleep 0.2
-    read -r x y <<<"$(sed -n 's/.*wl_pointer@[0-9]*\.motion([0-9]*, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p' "$log" | tail -n 1)"
-    left=$((left + 150 - ${x:-150}))
-    top=$((top + 150 - ${y:-150}))
     read -r x y <<<"$(control_centre "$1")"
     pointer mousemove $((left + x)) $((top + y))
     sleep 0.1
@@ -69,6 +62,8 @@ click_control() {
 close_with() {
     case "$1" in
         Escape | Return)
+            # The focus is announced before the window is drawn: a moment for that.
+            sleep 0.2
             pointer keydown "$1"
             sleep 0.2
             pointer keyup "$1"
@@ -77,16 +72,15 @@ close_with() {
     esac
 }
 
-# Sets outcome to how the program ended: "status N", or "running" when it
-# still runs two seconds after the close, or what kept the close from
-# happening. A program that did not end is stopped.
+# Sets outcome to how the program ended: "status N", or that it still runs
+# two seconds after the close, or what kept the close from happening. A
+# program that did not end is stopped.
 close_once() {
     local how=$1 status _
     outcome="no window"
     if start_program; then
         outcome="the pointer never entered the window"
         if close_with "$how"; then
-            outcome=running
             for _ in $(seq 20); do
                 if ! kill -0 "$app_pid" 2>/dev/null; then
                     status=0
@@ -96,6 +90,10 @@ close_once() {
                 fi
                 sleep 0.1
             done
+            outcome="the window did not close"
+            if grep -q 'xdg_toplevel@[0-9]*\.destroy()' "$log"; then
+                outcome="still running 2 s after its window closed"
+            fi
         fi
     fi
     kill -9 "$app_pid" 2>/dev/null || true

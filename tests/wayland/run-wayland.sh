@@ -14,7 +14,7 @@
 # yet a key or Close left out of the window, also through the top-right
 # corner, shows its normal face; a click ends on the hover face; one move from
 # key to key lights the key landed on; and hovering and pressing print nothing
-# on stderr.
+# on stderr. The message box is a window tied to the calculator's.
 # Usage: run-wayland.sh headless|nested|mutter RARUVID
 # Exits 77 (skipped) when the program is not built or the compositor cannot run here.
 set -euo pipefail
@@ -193,6 +193,36 @@ else
         echo "ok: the caption drag moved the window by $dx,$dy"
     else
         fail "the caption drag moved the window from $left,$top to $moved_left,$moved_top, expected $((left + dx)),$((top + dy))"
+    fi
+
+    # "Please enter a number." comes as a window tied to the calculator's (its
+    # transient parent, which compositors keep it above), and Escape closes it.
+    left=$moved_left top=$moved_top
+    read -r x y <<<"$(control_centre a1)"
+    move_to "$x" "$y"
+    pointer click 1 key ctrl+a type xyz
+    box_line=$(($(wc -l <"$work/raruvid.log") + 1))
+    pointer key Return
+    calculator_toplevel=$(sed -n 's/.*\(xdg_toplevel@[0-9]*\)\.set_app_id(.*/\1/p' "$work/raruvid.log" | head -n 1)
+    box_parent() {
+        tail -n +"$box_line" "$work/raruvid.log" | grep -q "xdg_toplevel@[0-9]*\.set_parent($calculator_toplevel)"
+    }
+    if wait_for box_parent; then
+        echo "ok: the message box is a window tied to the calculator's"
+    else
+        fail "no message box tied to the calculator's window after Enter with xyz in a1"
+    fi
+    box_toplevel=$(tail -n +"$box_line" "$work/raruvid.log" |
+        sed -n 's/.*\(xdg_toplevel@[0-9]*\)\.set_parent(.*/\1/p' | head -n 1)
+    sleep 0.3
+    pointer key Escape
+    box_closed() {
+        tail -n +"$box_line" "$work/raruvid.log" | grep -q "${box_toplevel:-none}\.destroy()"
+    }
+    if wait_for box_closed && kill -0 "$app_pid" 2>/dev/null; then
+        echo "ok: Escape closed the message box and the calculator runs on"
+    else
+        fail "Escape did not close the message box, or ended the calculator"
     fi
 fi
 
