@@ -163,6 +163,15 @@ else
     move_to "$x" "$y"
     expect_face normal 8 "one move onto the neighbour"
     expect_face hover 7 "one move onto the key"
+    # Out of the window, then straight back onto the key in one move.
+    if [ "$left" -ge 40 ]; then
+        pointer mousemove $((left - 20)) $((top + 100))
+    else
+        pointer mousemove $((left + 364)) $((top + 100))
+    fi
+    expect_face normal 7 "the pointer out of the window again"
+    move_to "$x" "$y"
+    expect_face hover 7 "straight back onto the key"
 
     printed=$(program_output_since "$first_pointer_line")
     if [ -z "$printed" ]; then
