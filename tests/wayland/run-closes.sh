@@ -34,6 +34,9 @@ require_commands "${needed[@]}"
 begin_session
 work=$session_work
 start_compositor "$mode"
+# The sanitizer build checks for leaks at exit: those of the system libraries
+# are not the program's.
+export LSAN_OPTIONS="suppressions=$here/../e2e/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 log=$work/raruvid.log
 
 # Starts the program and waits until its window has the keyboard focus.
