@@ -94,6 +94,9 @@ void PointerTracker::SendMove()
     if (target == nullptr) {
         target = topLevel->childAt(m_position.toPoint());
     }
+    if (target == nullptr) {
+        target = topLevel;
+    }
     if (target == nullptr || target->window() != topLevel || !target->isEnabled()) {
         return;
     }
