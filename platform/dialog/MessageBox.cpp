@@ -63,9 +63,9 @@ int AfxMessageBox(const CString& text, UINT nType)
     if (Hook()) {
         return Hook()(request);
     }
-    // Owned by the calculator, so the box sits over it and blocks it. A small
-    // modal dialog: a title and a close box only, wherever the toolkit draws
-    // the frame itself (Wayland), and a plain "OK" without the style's icon.
+    // Tied to the calculator, which it sits over and blocks: a small modal
+    // dialog with a title and a close box only (a bar of its own where the
+    // toolkit would draw the frame), and a plain "OK" without the style's icon.
     QMessageBox box(IconOf(nType), ToQString(request.caption), ToQString(request.text), QMessageBox::Ok, OwnerWindow());
     // The box adds hints of its own to those it is given.
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
