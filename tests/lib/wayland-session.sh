@@ -9,6 +9,7 @@
 # display_of_x (the virtual X server, for the nested setups) and
 # compositor_pid. Skips when the compositor cannot run here.
 start_compositor() {
+    # shellcheck disable=SC2154 # begin_session (x11-session.sh) sets session_work
     local mode=$1 work=$session_work weston_options compositor
     # The compositors want a runtime folder of their own user, closed to
     # others: the session's is. Their settings and caches stay in it too.
