@@ -1,12 +1,48 @@
 #include "platform/dialog/WinApp.h"
+#include "platform/internal/DisplayProbe.h"
+#include "platform/internal/ExitWatch.h"
+#include "platform/internal/PointerTracker.h"
 #include "platform/internal/access/AccessibilityStatus.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <string_view>
 
 namespace {
 
 // The name the toolkit is given when the program was started without one.
 char g_fallbackName[] = "raruvid";
+
+// How long the toolkit may take to close its connection to the window system.
+constexpr std::chrono::milliseconds g_closingTime{1000};
+
+bool OnWayland()
+{
+    return QGuiApplication::platformName().startsWith(u"wayland");
+}
+
+// Lets the toolkit's Wayland connection fall quiet before the application
+// object closes it. The toolkit reads the connection in threads of its own
+// and stops them one after the other as it closes; a thread stopped while it
+// still handles what has just arrived can leave its read unfinished, and the
+// next one then waits in wl_display_read_events for ever. A keyboard close
+// destroys the window while the key is handled, so the compositor's answers
+// (leave events, deleted objects) arrive just as the program ends. The round
+// trip brings them all in, and the pause lets the threads go back to waiting.
+// The closing itself still sends requests that the compositor answers, so
+// the hang stays possible, and an exit watch ends it.
+void LetWindowSystemSettle()
+{
+    QGuiApplication::sync();
+    constexpr std::chrono::milliseconds pauseTime{100};
+    QEventLoop pause;
+    QTimer::singleShot(pauseTime, &pause, &QEventLoop::quit);
+    pause.exec(QEventLoop::ExcludeUserInputEvents);
+}
 
 } // namespace
 
@@ -17,12 +53,22 @@ char g_fallbackName[] = "raruvid";
 // so its own options (-reverse, -style, -platform ...) do not act.
 int RunApplication(int argc, char** argv)
 {
-    AccessibilityStatus::JoinBusAtStart();
     char* name = argc > 0 && argv[0] != nullptr ? argv[0] : g_fallbackName;
+    // Without a display the toolkit would abort; the user is told in one line.
+    if (const std::optional<std::string> reason = DisplayProbe::WhyNoDisplay()) {
+        const std::string_view path = name;
+        const std::string program(path.substr(path.rfind('/') + 1));
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), reason->c_str());
+        return 1;
+    }
+    AccessibilityStatus::JoinBusAtStart();
+    // Outlives the application object, whose end it watches.
+    ExitWatch exitWatch;
     int toolkitArgc = 1;
     char* toolkitArgv[] = {name, nullptr};
     QApplication toolkit(toolkitArgc, toolkitArgv);
     const AccessibilityStatus accessibility;
+    const PointerTracker pointerTracker;
     // Lets the compositor match the windows to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.raruvid.Raruvid"));
     CWinApp* application = AfxGetApp();
@@ -33,7 +79,12 @@ int RunApplication(int argc, char** argv)
     if (application->InitInstance()) {
         QApplication::exec();
     }
-    return application->ExitInstance();
+    const int status = application->ExitInstance();
+    if (OnWayland()) {
+        LetWindowSystemSettle();
+        exitWatch.Arm(status, g_closingTime);
+    }
+    return status;
 }
 
 int main(int argc, char** argv)

@@ -1,10 +1,14 @@
 #include "platform/dialog/MessageBox.h"
 
+#include "platform/CWnd.h"
 #include "platform/dialog/WinApp.h"
 #include "platform/internal/QtText.h"
+#include "platform/internal/dialog/BoxTitleBar.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -30,6 +34,22 @@ QMessageBox::Icon IconOf(UINT type)
     }
 }
 
+// The window the box belongs to: the modal dialog running (the calculator),
+// else the active window, else the main window. The window system keeps a
+// box above the window it is tied to (its transient parent).
+QWidget* OwnerWindow()
+{
+    if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr) {
+        return modal;
+    }
+    if (QWidget* active = QApplication::activeWindow(); active != nullptr) {
+        return active;
+    }
+    const CWinApp* application = AfxGetApp();
+    return application != nullptr && application->m_pMainWnd != nullptr ? application->m_pMainWnd->GetSafeHwnd()
+                                                                        : nullptr;
+}
+
 } // namespace
 
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook)
@@ -43,9 +63,15 @@ int AfxMessageBox(const CString& text, UINT nType)
     if (Hook()) {
         return Hook()(request);
     }
-    // Owned by the active window, so the box sits over it and blocks it.
-    QMessageBox box(IconOf(nType), ToQString(request.caption), ToQString(request.text), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    // Tied to the calculator, which it sits over and blocks: a small modal
+    // dialog with a title and a close box only (a bar of its own where the
+    // toolkit would draw the frame), and a plain "OK" without the style's icon.
+    QMessageBox box(IconOf(nType), ToQString(request.caption), ToQString(request.text), QMessageBox::Ok, OwnerWindow());
+    // The box adds hints of its own to those it is given.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
+    box.setWindowModality(Qt::ApplicationModal);
+    BoxTitleBar::AddTo(box);
     box.exec();
     return IDOK;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/internal/CaptureWatch.h"
 #include "platform/internal/PointerRouting.h"
+#include "platform/internal/PointerTracker.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -53,6 +54,7 @@ void MouseCapture::Take(QWidget& widget)
     } else {
         capture.routing = std::make_unique<PointerRouting>(widget);
     }
+    PointerTracker::SendMoveSoon();
 }
 
 void MouseCapture::Release()
@@ -64,6 +66,10 @@ void MouseCapture::Release()
     capture.watch.reset();
     if (holder != nullptr && QWidget::mouseGrabber() == holder) {
         holder->releaseMouse();
+    }
+    // The widget under the pointer learns of the change without waiting for a motion.
+    if (holder != nullptr) {
+        PointerTracker::SendMoveSoon();
     }
 }
 

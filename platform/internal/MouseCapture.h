@@ -11,6 +11,9 @@ class QWidget;
 // window system: the window's pointer events are routed to the holder, and
 // the pointer leaving the window reaches it as a move just outside the window.
 //
+// Whenever the capture changes hands, the widget under the pointer (or the
+// new holder) is sent a mouse move soon after (see PointerTracker).
+//
 // The capture never outlives the holder's ability to take mouse input. When a
 // modal window blocks the holder's window, that window is deactivated or
 // hidden, or the holder itself is hidden or disabled, the holder is sent

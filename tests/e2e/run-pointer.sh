@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The skinned buttons under a real pointer on a virtual X server, bare or under
 # a window manager. What the user sees is read from screenshots of the server:
-# - a click with the pointer held still shows the key's normal face within
-#   100 ms of the release, and the next move shows hover;
+# - a click with the pointer held still ends the pressed face: the release
+#   gives the capture back, and the key under the pointer, told at once,
+#   shows hover without another move;
 # - leaving a key or Close in any direction, also out of the window, shows
-#   its normal face;
+#   its normal face, and a key reached in that one move shows hover;
 # - "Please enter a number." opening while the pointer rests on a key ends the
 #   hover, and a click on the box's OK closes it: the key's capture does not
 #   keep the mouse from the box. The same click with the pointer on the
@@ -101,47 +102,48 @@ rest_on() {
     move_to $((x + 1)) "$y"
 }
 
-# A click with the pointer held still: pressed while the button is down, normal
-# on the screen 100 ms after the release, hover again after the next move.
+# A click with the pointer held still: pressed while the button is down, hover
+# after the release with no move.
 rest_on 8
 expect_face hover 8 "the pointer on the key"
 xdotool mousedown 1
 expect_face pressed 8 "the button held down"
 xdotool mouseup 1
-sleep 0.1
-shown=$(face_of 8)
-if [ "$shown" = normal ]; then
-    echo "ok: 100 ms after the release \"8\" shows normal"
-else
-    fail "100 ms after the release \"8\" shows $shown, expected normal"
-fi
-read -r x y <<<"$(control_centre 8)"
-move_to $((x + 2)) $((y + 1))
-expect_face hover 8 "a move after the click"
+expect_face hover 8 "the release with the pointer held still"
 
 # Leaving in every direction, onto a neighbour or out of the window, in one
-# jump: control, then the jump from its centre.
+# jump: control, the jump from its centre, and the key it lands on (- for none).
 leaving=(
-    "5 0 -29 up onto 8"
-    "5 0 29 down onto 2"
-    "5 -39 0 left onto 4"
-    "5 39 0 right onto 6"
-    "sinh -40 0 left out of the window"
-    "equals 40 0 right out of the window"
-    "close 0 -20 up out of the window"
-    "close 20 0 right out of the window"
-    "close 20 -20 through the top-right corner"
-    "close -40 0 left over the caption"
-    "close 0 30 down over the result field"
+    "5 0 -29 8 up onto 8"
+    "5 0 29 2 down onto 2"
+    "5 -39 0 4 left onto 4"
+    "5 39 0 6 right onto 6"
+    "sinh -40 0 - left out of the window"
+    "equals 40 0 - right out of the window"
+    "close 0 -20 - up out of the window"
+    "close 20 0 - right out of the window"
+    "close 20 -20 - through the top-right corner"
+    "close -40 0 - left over the caption"
+    "close 0 30 - down over the result field"
 )
 for row in "${leaving[@]}"; do
-    read -r name dx dy how <<<"$row"
+    read -r name dx dy landing how <<<"$row"
     rest_on "$name"
     expect_face hover "$name" "before leaving $how"
     read -r x y <<<"$(control_centre "$name")"
     move_to $((x + dx)) $((y + dy))
     expect_face normal "$name" "left $how"
+    [ "$landing" = - ] || expect_face hover "$landing" "one move $how"
 done
+
+# Out of the window after a click and straight back onto the same key.
+rest_on 8
+xdotool click 1
+read -r x y <<<"$(control_centre 8)"
+move_to $((x + 2)) -30
+sleep 0.1
+move_to "$x" "$y"
+expect_face hover 8 "out after a click and straight back onto the key"
 
 # Clicks at the box's OK: the button sits in the box's bottom-right corner.
 # Prints whether the box closed; a box still open is dismissed with the

@@ -21,6 +21,7 @@ control_rect() {
         equals) read -r x y w h <<<"196 111 27 15" ;;
         sinh) read -r x y w h <<<"5 75 27 15" ;;
         cal) read -r x y w h <<<"35 194 38 11" ;;
+        ok) read -r x y w h <<<"141 194 38 11" ;;
         result) read -r x y w h <<<"5 20 218 14" ;;
         a1) read -r x y w h <<<"119 136 43 12" ;;
         express) read -r x y w h <<<"38 156 185 14" ;;

@@ -1,6 +1,7 @@
 #include "platform/CButton.h"
 #include "platform/internal/ButtonControl.h"
 #include "platform/internal/Controls.h"
+#include "platform/internal/PointerTracker.h"
 #include "tests/platform/support/ButtonOwner.h"
 #include "tests/platform/support/PointerDriver.h"
 
@@ -237,6 +238,50 @@ TEST_F(MouseCaptureTest, AHolderThatIsDestroyedLeavesNoCaptureBehind)
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
     pointer->MoveTo(QPoint(150, 70));
     EXPECT_GT(owner.moves, 0) << "the window's own moves reach it again";
+}
+
+// With a tracker, as the program has one, the widget under the pointer is sent
+// a move soon after the capture changes hands, without a motion of the
+// pointer: the window's background when the button gives the capture back
+// there, the button when it takes the capture; nothing while a modal window
+// blocks the window.
+TEST_F(MouseCaptureTest, TheWidgetUnderThePointerIsToldWhenTheCaptureChangesHands)
+{
+    const PointerTracker tracker;
+    const QPoint background(150, 70);
+    pointer->MoveTo(background);
+    button.SetCapture();
+    QCoreApplication::processEvents();
+    button.moves.clear();
+    owner.moves = 0;
+    ReleaseCapture();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(owner.moves, 1) << "the background, after the capture went back";
+    EXPECT_TRUE(button.moves.empty());
+
+    pointer->MoveTo(inside);
+    ReleaseCapture();
+    button.moves.clear();
+    button.SetCapture();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(button.moves.size(), 1U) << "the new holder";
+    EXPECT_EQ(button.moves.front(), CPoint(inside.x() - 10, inside.y() - 10));
+    ReleaseCapture();
+    QCoreApplication::processEvents();
+
+    QWidget modal;
+    modal.resize(50, 50);
+    modal.setWindowModality(Qt::ApplicationModal);
+    pointer->MoveTo(background);
+    button.SetCapture();
+    modal.show();
+    QCoreApplication::processEvents();
+    owner.moves = 0;
+    button.moves.clear();
+    ReleaseCapture();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(owner.moves, 0) << "a window blocked by a modal one";
+    EXPECT_TRUE(button.moves.empty());
 }
 
 } // namespace

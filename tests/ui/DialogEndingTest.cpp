@@ -112,13 +112,20 @@ TEST(DialogEndingTest, TheSpaceBarClicksTheFocusedKey)
 }
 
 // Without a hook the box is a real modal window over the dialog, captioned
-// with the executable's name; closing it puts the focus into the field.
+// with the executable's name: a small dialog tied to the calculator's window,
+// with a title and a close box but no minimise or maximise button, and a
+// plain "OK". Closing it puts the focus into the field.
 TEST_F(CalcDialogTest, TheRealMessageBoxShowsOverTheDialog)
 {
     const MessageBoxHook recorder = SetMessageBoxHook({});
     QString caption;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::WindowFlags flags;
+    Qt::WindowModality modality = Qt::NonModal;
+    const QWidget* owner = nullptr;
+    bool okHasIcon = true;
+    QString okText;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -127,6 +134,11 @@ TEST_F(CalcDialogTest, TheRealMessageBoxShowsOverTheDialog)
         caption = box->windowTitle();
         text = box->text();
         icon = box->icon();
+        flags = box->windowFlags();
+        modality = box->windowModality();
+        owner = box->parentWidget();
+        okHasIcon = !box->button(QMessageBox::Ok)->icon().isNull();
+        okText = box->button(QMessageBox::Ok)->text();
         box->button(QMessageBox::Ok)->click();
     });
     poll.start(10);
@@ -137,6 +149,13 @@ TEST_F(CalcDialogTest, TheRealMessageBoxShowsOverTheDialog)
     EXPECT_EQ(caption, "ui_tests");
     EXPECT_EQ(text, "Please enter a number.");
     EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_TRUE(flags.testFlags(Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(modality, Qt::ApplicationModal);
+    EXPECT_EQ(owner, m_dialog.GetSafeHwnd());
+    EXPECT_FALSE(okHasIcon);
+    EXPECT_EQ(okText.remove(u'&'), "OK");
     EXPECT_EQ(FocusId(), IDC_RESULT);
 }
 

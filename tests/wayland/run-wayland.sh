@@ -12,8 +12,9 @@
 # With a pointer, what the user sees of the skinned buttons is also checked on
 # screenshots of the X server. Wayland gives ordinary windows no pointer grab,
 # yet a key or Close left out of the window, also through the top-right
-# corner, shows its normal face; a click ends on the normal face; and hovering
-# and pressing print nothing on stderr.
+# corner, shows its normal face; a click ends on the hover face; one move from
+# key to key lights the key landed on; and hovering and pressing print nothing
+# on stderr. The message box is a window tied to the calculator's.
 # Usage: run-wayland.sh headless|nested|mutter RARUVID
 # Exits 77 (skipped) when the program is not built or the compositor cannot run here.
 set -euo pipefail
@@ -32,6 +33,8 @@ esac
 . "$here/../lib/outcome.sh"
 # shellcheck source=tests/lib/x11-session.sh
 . "$here/../lib/x11-session.sh"
+# shellcheck source=tests/lib/wayland-session.sh
+. "$here/../lib/wayland-session.sh"
 # shellcheck source=tests/lib/calculator-layout.sh
 . "$here/../lib/calculator-layout.sh"
 # shellcheck source=tests/lib/skin-faces.sh
@@ -41,54 +44,9 @@ skin_bitmaps=$here/../../res/bitmaps
 require_commands "${needed[@]}"
 require_pyatspi
 
-# The compositors want a runtime folder of their own user, closed to others:
-# the session's is. Their settings and caches stay in it too.
 begin_session
 work=$session_work
-
-export XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
-unset WAYLAND_DISPLAY WAYLAND_SOCKET
-display_of_x=${DISPLAY-}
-unset DISPLAY
-
-if [ "$mode" != headless ]; then
-    start_xvfb 5 || skip "Xvfb did not start"
-    display_of_x=$DISPLAY
-    unset DISPLAY
-fi
-
-dbus-daemon --session --nofork --address="unix:path=$work/bus" >"$work/dbus.log" 2>&1 &
-track $!
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
-wait_for test -S "$work/bus" || { cat "$work/dbus.log"; echo "FAIL: no session bus"; exit 1; }
-
-weston_options=(--socket=wayland-raruvid --idle-time=0 --no-config --log="$work/compositor.log")
-case "$mode" in
-    headless) compositor=(weston "${weston_options[@]}" --backend=headless-backend.so) ;;
-    # An output smaller than the X screen leaves room beside it for the pointer to leave it.
-    nested) compositor=(weston "${weston_options[@]}" --backend=x11-backend.so --use-pixman --width=1000 --height=740) ;;
-    # Mutter's nested output is 800 x 600.
-    mutter) compositor=(mutter --nested --wayland --no-x11 --wayland-display=wayland-raruvid) ;;
-esac
-DISPLAY=$display_of_x "${compositor[@]}" >"$work/compositor.out" 2>&1 &
-compositor_pid=$!
-track "$compositor_pid"
-compositor_is_up() {
-    kill -0 "$compositor_pid" 2>/dev/null && [ -S "$work/wayland-raruvid" ]
-}
-if ! wait_for compositor_is_up; then
-    cat "$work/compositor.out" "$work/compositor.log" 2>/dev/null || true
-    skip "${compositor[0]} ($mode) did not start here"
-fi
-echo "ok: ${compositor[0]} runs ($mode)"
-if [ "$mode" = mutter ]; then
-    # Nested Mutter (43) passes pointer moves on to its clients only after a
-    # first button press on its output; before it, a click lands where the
-    # pointer last entered a window, whichever client it is. The press goes to
-    # the empty desktop, before the program starts.
-    sleep 1
-    DISPLAY=$display_of_x xdotool mousemove 400 300 click 1
-fi
+start_compositor "$mode"
 
 # The accessibility bus is up before the program looks for it.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
@@ -121,35 +79,6 @@ if grep -q 'xdg_toplevel@[0-9]*\.set_app_id("org.raruvid.Raruvid")' "$work/raruv
 else
     fail "no xdg-shell window with the app id org.raruvid.Raruvid"
 fi
-
-# The nested setups' pointer: xdotool positions on the X screen, where the
-# compositor's output begins at the top left corner.
-pointer() {
-    DISPLAY=$display_of_x xdotool "$@"
-}
-
-# Finds the window on the output: the pointer enters it at each point of a grid
-# finer than the window, coming from outside the output, and the enter event's
-# surface coordinates give the window's corner. Prints "left top".
-locate_window() {
-    local x y lines entry
-    for y in 50 330 610; do
-        for x in 50 330 610 890; do
-            pointer mousemove 1010 760
-            lines=$(wc -l <"$work/raruvid.log")
-            pointer mousemove "$x" "$y"
-            sleep 0.2
-            entry=$(tail -n +$((lines + 1)) "$work/raruvid.log" |
-                sed -n "s/.*wl_pointer@[0-9]*\.enter([0-9]*, $surface, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p" | head -n 1)
-            if [ -n "$entry" ]; then
-                read -r local_x local_y <<<"$entry"
-                echo $((x - local_x)) $((y - local_y))
-                return 0
-            fi
-        done
-    done
-    return 1
-}
 
 # Window coordinates to the screen's.
 move_to() {
@@ -195,8 +124,8 @@ if [ "$mode" = headless ]; then
     calculator press 1 plus 1 equals || fail "could not press the keys"
     expect_result 2 '"1" "+" "1" "=" pressed through the accessibility bus'
 else
-    surface=$(sed -n 's/.*get_xdg_surface(new id xdg_surface@[0-9]*, \(wl_surface@[0-9]*\)).*/\1/p' "$work/raruvid.log" | head -n 1)
-    origin=$(locate_window) || { echo "FAIL: the pointer never entered the window"; exit 1; }
+    surface=$(window_surface "$work/raruvid.log")
+    origin=$(locate_window "$work/raruvid.log" "$surface") || { echo "FAIL: the pointer never entered the window"; exit 1; }
     read -r left top <<<"$origin"
     echo "ok: the window lies at $left,$top on the output"
     first_pointer_line=$(($(wc -l <"$work/raruvid.log") + 1))
@@ -227,10 +156,22 @@ else
 
     rest_on 8
     pointer click 1
-    expect_face normal 8 "a click with the pointer held still"
-    read -r x y <<<"$(control_centre 8)"
-    move_to $((x + 2)) $((y + 1))
-    expect_face hover 8 "a move after the click"
+    expect_face hover 8 "a click with the pointer held still"
+    # One move from key to key: the capture changes hands and the key landed on
+    # shows hover without another move.
+    read -r x y <<<"$(control_centre 7)"
+    move_to "$x" "$y"
+    expect_face normal 8 "one move onto the neighbour"
+    expect_face hover 7 "one move onto the key"
+    # Out of the window, then straight back onto the key in one move.
+    if [ "$left" -ge 40 ]; then
+        pointer mousemove $((left - 20)) $((top + 100))
+    else
+        pointer mousemove $((left + 364)) $((top + 100))
+    fi
+    expect_face normal 7 "the pointer out of the window again"
+    move_to "$x" "$y"
+    expect_face hover 7 "straight back onto the key"
 
     printed=$(program_output_since "$first_pointer_line")
     if [ -z "$printed" ]; then
@@ -255,12 +196,42 @@ else
     else
         fail "the caption drag did not ask the compositor to move the window"
     fi
-    origin=$(locate_window) || { echo "FAIL: the window is gone after the drag"; exit 1; }
+    origin=$(locate_window "$work/raruvid.log" "$surface") || { echo "FAIL: the window is gone after the drag"; exit 1; }
     read -r moved_left moved_top <<<"$origin"
     if [ "$moved_left" -eq $((left + dx)) ] && [ "$moved_top" -eq $((top + dy)) ]; then
         echo "ok: the caption drag moved the window by $dx,$dy"
     else
         fail "the caption drag moved the window from $left,$top to $moved_left,$moved_top, expected $((left + dx)),$((top + dy))"
+    fi
+
+    # "Please enter a number." comes as a window tied to the calculator's (its
+    # transient parent, which compositors keep it above), and Escape closes it.
+    left=$moved_left top=$moved_top
+    read -r x y <<<"$(control_centre a1)"
+    move_to "$x" "$y"
+    pointer click 1 key ctrl+a type xyz
+    box_line=$(($(wc -l <"$work/raruvid.log") + 1))
+    pointer key Return
+    calculator_toplevel=$(sed -n 's/.*\(xdg_toplevel@[0-9]*\)\.set_app_id(.*/\1/p' "$work/raruvid.log" | head -n 1)
+    box_parent() {
+        tail -n +"$box_line" "$work/raruvid.log" | grep -q "xdg_toplevel@[0-9]*\.set_parent($calculator_toplevel)"
+    }
+    if wait_for box_parent; then
+        echo "ok: the message box is a window tied to the calculator's"
+    else
+        fail "no message box tied to the calculator's window after Enter with xyz in a1"
+    fi
+    box_toplevel=$(tail -n +"$box_line" "$work/raruvid.log" |
+        sed -n 's/.*\(xdg_toplevel@[0-9]*\)\.set_parent(.*/\1/p' | head -n 1)
+    sleep 0.3
+    pointer key Escape
+    box_closed() {
+        tail -n +"$box_line" "$work/raruvid.log" | grep -q "${box_toplevel:-none}\.destroy()"
+    }
+    if wait_for box_closed && kill -0 "$app_pid" 2>/dev/null; then
+        echo "ok: Escape closed the message box and the calculator runs on"
+    else
+        fail "Escape did not close the message box, or ended the calculator"
     fi
 fi
 

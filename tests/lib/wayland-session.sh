@@ -1,0 +1,107 @@
+# shellcheck shell=bash
+# Sourced by the scripts that run the program as a native Wayland client: a
+# session bus and a compositor, headless or nested in a virtual X server, and
+# the nested setups' pointer. Needs x11-session.sh (begin_session already
+# called) and outcome.sh.
+
+# start_compositor headless|nested|mutter: starts the session bus and the
+# compositor on the socket wayland-raruvid in the scratch folder, and sets
+# display_of_x (the virtual X server, for the nested setups) and
+# compositor_pid. Skips when the compositor cannot run here.
+start_compositor() {
+    # shellcheck disable=SC2154 # begin_session (x11-session.sh) sets session_work
+    local mode=$1 work=$session_work weston_options compositor
+    # The compositors want a runtime folder of their own user, closed to
+    # others: the session's is. Their settings and caches stay in it too.
+    export XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
+    unset WAYLAND_DISPLAY WAYLAND_SOCKET
+    display_of_x=${DISPLAY-}
+    unset DISPLAY
+    if [ "$mode" != headless ]; then
+        start_xvfb 5 || skip "Xvfb did not start"
+        display_of_x=$DISPLAY
+        unset DISPLAY
+    fi
+
+    dbus-daemon --session --nofork --address="unix:path=$work/bus" >"$work/dbus.log" 2>&1 &
+    track $!
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
+    wait_for test -S "$work/bus" || { cat "$work/dbus.log"; echo "FAIL: no session bus"; exit 1; }
+
+    weston_options=(--socket=wayland-raruvid --idle-time=0 --no-config --log="$work/compositor.log")
+    case "$mode" in
+        headless) compositor=(weston "${weston_options[@]}" --backend=headless-backend.so) ;;
+        # An output smaller than the X screen leaves room beside it for the pointer to leave it.
+        nested) compositor=(weston "${weston_options[@]}" --backend=x11-backend.so --use-pixman --width=1000 --height=740) ;;
+        # Mutter's nested output is 800 x 600.
+        mutter) compositor=(mutter --nested --wayland --no-x11 --wayland-display=wayland-raruvid) ;;
+    esac
+    DISPLAY=$display_of_x "${compositor[@]}" >"$work/compositor.out" 2>&1 &
+    compositor_pid=$!
+    track "$compositor_pid"
+    if ! wait_for compositor_is_up; then
+        cat "$work/compositor.out" "$work/compositor.log" 2>/dev/null || true
+        skip "${compositor[0]} ($mode) did not start here"
+    fi
+    echo "ok: ${compositor[0]} runs ($mode)"
+    if [ "$mode" = mutter ]; then
+        # Nested Mutter (43) passes pointer moves on to its clients only after a
+        # first button press on its output; before it, a click lands where the
+        # pointer last entered a window, whichever client it is. The press goes to
+        # the empty desktop, before the program starts.
+        sleep 1
+        DISPLAY=$display_of_x xdotool mousemove 400 300 click 1
+    fi
+}
+
+compositor_is_up() {
+    kill -0 "$compositor_pid" 2>/dev/null && [ -S "$session_work/wayland-raruvid" ]
+}
+
+# The nested setups' pointer: xdotool positions on the X screen, where the
+# compositor's output begins at the top left corner.
+pointer() {
+    DISPLAY=$display_of_x xdotool "$@"
+}
+
+# window_surface LOG: the program's window surface (wl_surface@N) in its
+# WAYLAND_DEBUG log.
+window_surface() {
+    sed -n 's/.*get_xdg_surface(new id xdg_surface@[0-9]*, \(wl_surface@[0-9]*\)).*/\1/p' "$1" | head -n 1
+}
+
+# locate_window LOG SURFACE: finds the window on the output. The pointer enters
+# it at each point of a grid finer than the window, coming from outside the
+# output, and the surface coordinates in the program's WAYLAND_DEBUG log give
+# the window's corner. Mutter may report the entry at a stale point, so a
+# motion one pixel further, where one comes, gives the coordinates. Prints
+# "left top".
+locate_window() {
+    local log=$1 surface=$2 x y lines entry motion local_x local_y
+    for y in 330 50 610; do
+        for x in 330 610 50 890; do
+            pointer mousemove 1010 760
+            lines=$(wc -l <"$log")
+            pointer mousemove "$x" "$y"
+            sleep 0.2
+            entry=$(tail -n +$((lines + 1)) "$log" |
+                sed -n "s/.*wl_pointer@[0-9]*\.enter([0-9]*, $surface, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p" | head -n 1)
+            if [ -n "$entry" ]; then
+                lines=$(wc -l <"$log")
+                pointer mousemove $((x + 1)) $((y + 1))
+                sleep 0.2
+                motion=$(tail -n +$((lines + 1)) "$log" |
+                    sed -n 's/.*wl_pointer@[0-9]*\.motion([0-9]*, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p' | tail -n 1)
+                if [ -n "$motion" ]; then
+                    read -r local_x local_y <<<"$motion"
+                    echo $((x + 1 - local_x)) $((y + 1 - local_y))
+                else
+                    read -r local_x local_y <<<"$entry"
+                    echo $((x - local_x)) $((y - local_y))
+                fi
+                return 0
+            fi
+        done
+    done
+    return 1
+}

@@ -1,0 +1,36 @@
+#include "platform/internal/ExitWatch.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+// A closing that hangs: the watch ends the process with the status it was
+// given, through the normal exit.
+TEST(ExitWatchTest, EndsAHangingClosingWithItsStatus)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ExitWatch watch;
+            watch.Arm(0, 50ms);
+            std::this_thread::sleep_for(20s);
+            std::_Exit(3);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+// A closing that ends in time: the watch is disarmed at once and the process
+// goes on.
+TEST(ExitWatchTest, LetsAClosingThatEndsInTimeGoOn)
+{
+    const auto start = std::chrono::steady_clock::now();
+    {
+        ExitWatch watch;
+        watch.Arm(3, 20s);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+}

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Every way of closing the calculator ends the process promptly with status 0
+# when it runs as a native Wayland client: nested in a virtual X server under
+# Weston or Mutter, the program is started again and again in one compositor
+# session and closed each time with Escape, Enter, a click on OK or a click on
+# Close, each of them ROUNDS times. The keys are held a moment, as a hand
+# holds them, so the window goes while its key is still down. Every start
+# must end within two seconds of the close with status 0.
+# Usage: run-closes.sh nested|mutter RARUVID [ROUNDS]
+# Exits 77 (skipped) when the program is not built or the compositor cannot run here.
+set -euo pipefail
+
+mode=$1
+program=$2
+rounds=${3:-20}
+here=$(cd "$(dirname "$0")" && pwd)
+case "$mode" in
+    nested) needed=(weston dbus-daemon Xvfb xdotool) ;;
+    mutter) needed=(mutter dbus-daemon Xvfb xdotool) ;;
+    *) echo "usage: run-closes.sh nested|mutter RARUVID [ROUNDS]" >&2; exit 2 ;;
+esac
+
+# shellcheck source=tests/lib/outcome.sh
+. "$here/../lib/outcome.sh"
+# shellcheck source=tests/lib/x11-session.sh
+. "$here/../lib/x11-session.sh"
+# shellcheck source=tests/lib/wayland-session.sh
+. "$here/../lib/wayland-session.sh"
+# shellcheck source=tests/lib/calculator-layout.sh
+. "$here/../lib/calculator-layout.sh"
+[ -x "$program" ] || skip "$program is not built"
+require_commands "${needed[@]}"
+
+begin_session
+work=$session_work
+start_compositor "$mode"
+# The sanitizer build checks for leaks at exit: those of the system libraries
+# are not the program's.
+export LSAN_OPTIONS="suppressions=$here/../e2e/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+log=$work/raruvid.log
+
+# Starts the program and waits until its window has the keyboard focus.
+# WAYLAND_DEBUG logs the program's connection, where the focus shows.
+start_program() {
+    QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-raruvid WAYLAND_DEBUG=1 "$program" >"$log" 2>&1 &
+    app_pid=$!
+    has_focus() {
+        grep -q 'wl_keyboard@[0-9]*\.enter(' "$log"
+    }
+    wait_for has_focus
+}
+
+# Clicks the named control of the window, found with the pointer.
+click_control() {
+    local surface left top x y
+    surface=$(window_surface "$log")
+    read -r left top <<<"$(locate_window "$log" "$surface")" || return 1
+    read -r x y <<<"$(control_centre "$1")"
+    pointer mousemove $((left + x)) $((top + y))
+    sleep 0.1
+    pointer click 1
+}
+
+# close_with HOW: closes the window as HOW says.
+close_with() {
+    case "$1" in
+        Escape | Return)
+            # The focus is announced before the window is drawn: a moment for that.
+            sleep 0.2
+            pointer keydown "$1"
+            sleep 0.2
+            pointer keyup "$1"
+            ;;
+        ok | close) click_control "$1" ;;
+    esac
+}
+
+# Sets outcome to how the program ended: "status N", or that it still runs
+# two seconds after the close, or what kept the close from happening. A
+# program that did not end is stopped.
+close_once() {
+    local how=$1 status _
+    outcome="no window"
+    if start_program; then
+        outcome="the pointer never entered the window"
+        if close_with "$how"; then
+            for _ in $(seq 20); do
+                if ! kill -0 "$app_pid" 2>/dev/null; then
+                    status=0
+                    wait "$app_pid" || status=$?
+                    outcome="status $status"
+                    return
+                fi
+                sleep 0.1
+            done
+            outcome="the window did not close"
+            if grep -q 'xdg_toplevel@[0-9]*\.destroy()' "$log"; then
+                outcome="still running 2 s after its window closed"
+            fi
+        fi
+    fi
+    kill -9 "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+}
+
+for how in Escape Return ok close; do
+    ended=0
+    for round in $(seq "$rounds"); do
+        close_once "$how"
+        if [ "$outcome" = "status 0" ]; then
+            ended=$((ended + 1))
+        else
+            fail "close $round with $how: $outcome"
+            grep -v "^\[" "$log" | tail -n 5 || true
+        fi
+    done
+    [ "$ended" -lt "$rounds" ] || echo "ok: all $rounds closes with $how ended with status 0"
+done
+
+exit $((failures > 0))
