@@ -7,6 +7,7 @@
 #include "platform/dialog/WindowOperations.h"
 #include "res/CalcDlgIds.h"
 #include "res/SkinBitmapIds.h"
+#include "ui/KeyEcho.h"
 #include "ui/WindowFrame.h"
 
 #include <algorithm>
@@ -71,20 +72,27 @@ void CCalcDlg::LoadSkins()
                                           UINT{IDB_CLOSE_NORMAL});
 }
 
+// Screen readers hear every press, also one that leaves the value as it was.
 void CCalcDlg::OnDigitKey(UINT nID)
 {
+    const KeyEcho echo(m_dResult);
     const auto position = std::find(kDigitKeys.begin(), kDigitKeys.end(), static_cast<int>(nID));
     m_engine.OnDigit(static_cast<int>(position - kDigitKeys.begin()));
+    echo.Say(GetSafeHwnd(), static_cast<int>(nID));
 }
 
 void CCalcDlg::OnPointKey()
 {
+    const KeyEcho echo(m_dResult);
     m_engine.OnPoint();
+    echo.Say(GetSafeHwnd(), KEY_POINT);
 }
 
 void CCalcDlg::OnKeypadKey(UINT nID)
 {
+    const KeyEcho echo(m_dResult);
     m_engine.OnKey(static_cast<int>(nID));
+    echo.Say(GetSafeHwnd(), static_cast<int>(nID));
 }
 
 // Inv, Angle and Radian have changed their control; reading every field brings
@@ -110,12 +118,14 @@ void CCalcDlg::OnCal()
     if (!UpdateData(TRUE)) {
         return;
     }
+    const KeyEcho echo(m_dResult);
     CExprEvaluator evaluator(m_strExpress);
     evaluator.BindVariable(m_dA1, CString(u"a1"));
     evaluator.BindVariable(m_dA2, CString(u"a2"));
     evaluator.Evaluate();
     m_dResult = evaluator.m_dAnswer;
     UpdateData(FALSE);
+    echo.Say(GetSafeHwnd(), IDC_CAL);
 }
 
 // The background, the painted caption bar, the static texts and the group box

@@ -95,7 +95,7 @@ TEST_F(ResultAnnouncementTest, AllAKeyChangesIsOneMessage)
     g_updates.clear();
     Press({KEY_DIGIT_7});
     const std::vector<Update> expected = {{QAccessible::EditableText, "7"},
-                                          {QAccessible::Notification, "Result 7, a1 30"}};
+                                          {QAccessible::Notification, "Result 7, a1 back to 30"}};
     EXPECT_EQ(g_updates, expected);
 }
 
