@@ -9,6 +9,8 @@
 
 namespace {
 
+// A static text that a control's description begins with, as the help line
+// under a field begins the field's description.
 bool RepeatsADescription(const QWidget& control, const QWidgetList& controls)
 {
     const auto* label = qobject_cast<const QLabel*>(&control);
@@ -16,7 +18,7 @@ bool RepeatsADescription(const QWidget& control, const QWidgetList& controls)
         return false;
     }
     return std::any_of(controls.begin(), controls.end(), [label](const QWidget* other) {
-        return other->accessibleDescription().contains(label->text());
+        return other->accessibleDescription().startsWith(label->text());
     });
 }
 
