@@ -9,8 +9,9 @@ tests/a11y/run-a11y.sh orca, which starts the calculator and Orca:
 Waits for Orca to present the window, moves the focus to "1/x" and presses
 Space PRESSES times (default 40), each once the last one has shown, so the
 field changes each time (7, 0.142857142857143, 7, ...). Prints the median,
-the 90th percentile and the largest delay in milliseconds; exits 1 when a
-press shows nothing within 10 seconds.
+the 90th percentile and the largest delay in milliseconds, and the processor
+time the calculator and Orca spent per press; exits 1 when a press shows
+nothing within 10 seconds.
 """
 import os
 import statistics
@@ -37,6 +38,20 @@ def wait_for_orca(log_path):
     return False
 
 
+def processor_ms(pid):
+    """User and system time of the process so far."""
+    with open(f"/proc/{pid}/stat", encoding="ascii") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) * 1000 / os.sysconf("SC_CLK_TCK")
+
+
+def process_of(name):
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is not None and application.name == name:
+            return application.get_process_id()
+    return None
+
+
 def press(*keys):
     subprocess.run(["xdotool", "key", "--delay", "150", *keys], check=True)
 
@@ -51,6 +66,9 @@ def main(arguments):
     press(*["Tab"] * 18)
     time.sleep(1)
 
+    # run-a11y.sh tells the driver Orca's process.
+    pids = {"raruvid": process_of("raruvid"), "Orca": int(os.environ.get("ORCA_PID", "0"))}
+    spent = {name: processor_ms(pid) for name, pid in pids.items() if pid}
     delays = []
     loop = GLib.MainLoop()
     sent = [0.0]
@@ -81,9 +99,11 @@ def main(arguments):
     loop.run()
     if len(delays) < presses:
         sys.exit(1)
+    spent = {name: (processor_ms(pids[name]) - before) / presses for name, before in spent.items()}
     delays.sort()
     print(f"key echo over {presses} presses: median {statistics.median(delays):.0f} ms, "
-          f"90% {delays[int(0.9 * (presses - 1))]:.0f} ms, largest {delays[-1]:.0f} ms")
+          f"90% {delays[int(0.9 * (presses - 1))]:.0f} ms, largest {delays[-1]:.0f} ms; processor time per press: "
+          + ", ".join(f"{name} {ms:.1f} ms" for name, ms in spent.items()))
     press("Escape")
 
 

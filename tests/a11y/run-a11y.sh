@@ -141,7 +141,7 @@ run_orca() {
     orca_pid=$!
     track "$orca_pid"
     wait_for test -s "$work/orca-debug.log" || { cat "$work/orca.log"; echo "FAIL: Orca did not start"; return 1; }
-    timeout 240 /usr/bin/python3 "$driver" "$work/orca-debug.log" || failures=$((failures + 1))
+    ORCA_PID=$orca_pid timeout 240 /usr/bin/python3 "$driver" "$work/orca-debug.log" || failures=$((failures + 1))
     check_program_ended Escape || failures=$((failures + 1))
     stop_orca "$orca_pid" 2>/dev/null
     if [ "$failures" -ne 0 ]; then
