@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -31,11 +32,16 @@ DialogAccessible::DialogAccessible(QWidget& dialog)
 
 QWidgetList DialogAccessible::Children() const
 {
+    // Screen readers ask for the children one by one, each time anew: the
+    // group boxes are found once per answer, not once per control.
     const QWidgetList controls = ControlsInTabOrder(*widget());
+    QWidgetList boxes;
+    std::copy_if(controls.begin(), controls.end(), std::back_inserter(boxes),
+                 [](const QWidget* control) { return qobject_cast<const QGroupBox*>(control) != nullptr; });
     QWidgetList children;
     for (QWidget* control : controls) {
         QWidget* place = control;
-        if (QGroupBox* box = FramingGroupBox(*control)) {
+        if (QGroupBox* box = FramingGroupBox(*control, boxes)) {
             place = box;
         }
         if (!children.contains(place) && !RepeatsADescription(*place, controls)) {

@@ -4,14 +4,16 @@
 
 namespace {
 
-QWidgetList FramedControls(const QGroupBox& box)
+QWidgetList FramedControls(QGroupBox& box)
 {
     QWidgetList framed;
     if (box.parentWidget() == nullptr) {
         return framed;
     }
-    for (QWidget* control : ControlsInTabOrder(*box.parentWidget())) {
-        if (FramingGroupBox(*control) == &box) {
+    const QWidgetList controls = ControlsInTabOrder(*box.parentWidget());
+    const QWidgetList boxes{&box};
+    for (QWidget* control : controls) {
+        if (FramingGroupBox(*control, boxes) == &box) {
             framed.append(control);
         }
     }
@@ -45,18 +47,25 @@ int GroupAccessible::indexOfChild(const QAccessibleInterface* child) const
         FramedControls(*static_cast<QGroupBox*>(widget())).indexOf(qobject_cast<QWidget*>(child->object())));
 }
 
-QGroupBox* FramingGroupBox(const QWidget& control)
+QGroupBox* FramingGroupBox(const QWidget& control, const QWidgetList& siblings)
 {
-    if (control.parentWidget() == nullptr || qobject_cast<const QGroupBox*>(&control) != nullptr) {
+    if (qobject_cast<const QGroupBox*>(&control) != nullptr) {
         return nullptr;
     }
-    for (QObject* sibling : control.parentWidget()->children()) {
+    for (QWidget* sibling : siblings) {
         auto* box = qobject_cast<QGroupBox*>(sibling);
         if (box != nullptr && box->geometry().contains(control.geometry())) {
             return box;
         }
     }
     return nullptr;
+}
+
+QGroupBox* FramingGroupBox(const QWidget& control)
+{
+    const QWidget* parent = control.parentWidget();
+    return parent != nullptr ? FramingGroupBox(control, parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                             : nullptr;
 }
 
 // The focus chain runs through every widget in the order they were made; the

@@ -18,8 +18,10 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override;
 };
 
-// The group box among the control's siblings whose frame holds the control.
+// The group box among the control's siblings whose frame holds the control;
+// the second form looks only among the siblings given.
 QGroupBox* FramingGroupBox(const QWidget& control);
+QGroupBox* FramingGroupBox(const QWidget& control, const QWidgetList& siblings);
 
 // The controls of window in the Tab order, the order in which they were made.
 QWidgetList ControlsInTabOrder(const QWidget& window);
