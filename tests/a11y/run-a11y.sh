@@ -9,8 +9,9 @@
 #            Qt's accessibility is active only with the bus up.
 #   orca     the real program, then the Orca screen reader with openbox and
 #            speech-dispatcher's dummy output, driven from the keyboard
-#            (orca-drive.py, or the driver given) and heard in Orca's debug
-#            log; the program must end with status 0 on Escape.
+#            (orca-drive.py, or the driver given, told Orca's process in
+#            ORCA_PID) and heard in Orca's debug log; the program must end
+#            with status 0 on Escape.
 # The session has a home of its own: the bus keeps its status in the settings
 # of the home, Orca its preferences and speech-dispatcher its setup, and no run
 # may change the user's.
