@@ -9,9 +9,11 @@ tests/a11y/run-a11y.sh orca, which starts the calculator and Orca:
 Waits for Orca to present the window, moves the focus to "1/x" and presses
 Space PRESSES times (default 40), each once the last one has shown, so the
 field changes each time (7, 0.142857142857143, 7, ...). Prints the median,
-the 90th percentile and the largest delay in milliseconds, and the processor
-time the calculator and Orca spent per press; exits 1 when a press shows
-nothing within 10 seconds.
+the 90th percentile and the largest delay in milliseconds, the processor
+time the calculator and Orca spent per press, and how many times the toolkit
+gave up waiting for Orca's answer to a key and let it through (its
+"keyEventError" lines in raruvid.log beside Orca's log); exits 1 when a press
+shows nothing within 10 seconds.
 """
 import os
 import statistics
@@ -101,9 +103,12 @@ def main(arguments):
         sys.exit(1)
     spent = {name: (processor_ms(pids[name]) - before) / presses for name, before in spent.items()}
     delays.sort()
+    with open(os.path.join(os.path.dirname(arguments[0]), "raruvid.log"), encoding="utf-8", errors="replace") as log:
+        timeouts = log.read().count("keyEventError")
     print(f"key echo over {presses} presses: median {statistics.median(delays):.0f} ms, "
           f"90% {delays[int(0.9 * (presses - 1))]:.0f} ms, largest {delays[-1]:.0f} ms; processor time per press: "
-          + ", ".join(f"{name} {ms:.1f} ms" for name, ms in spent.items()))
+          + ", ".join(f"{name} {ms:.1f} ms" for name, ms in spent.items())
+          + f"; keys let through unanswered: {timeouts}")
     press("Escape")
 
 
