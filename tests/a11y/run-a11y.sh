@@ -126,7 +126,11 @@ run_orca() {
     prepare_speech
     openbox >"$work/openbox.log" 2>&1 &
     track $!
-    wait_for window_manager_is_up || { cat "$work/openbox.log"; echo "FAIL: openbox did not start"; return 1; }
+    # openbox may take several seconds on a busy machine: up to 20.
+    for _ in 1 2 3 4; do
+        wait_for window_manager_is_up && break
+    done
+    window_manager_is_up || { cat "$work/openbox.log"; echo "FAIL: openbox did not start"; return 1; }
     "$program" >"$work/raruvid.log" 2>&1 &
     app_pid=$!
     track "$app_pid"
