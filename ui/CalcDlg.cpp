@@ -7,6 +7,7 @@
 #include "platform/dialog/WindowOperations.h"
 #include "res/CalcDlgIds.h"
 #include "res/SkinBitmapIds.h"
+#include "ui/KeyEcho.h"
 #include "ui/WindowFrame.h"
 
 #include <algorithm>
@@ -72,13 +73,15 @@ void CCalcDlg::LoadSkins()
 }
 
 // The key is looked up once: the digits go to number entry with their digit, "." to the point,
-// every other key to the engine as the key it is.
+// every other key to the engine as the key it is. Screen readers hear every press, also one
+// that leaves the value as it was.
 void CCalcDlg::OnKeypadKey(UINT nID)
 {
     const KeypadKeyRow* key = FindKeypadKey(static_cast<int>(nID));
     if (key == nullptr) {
         return;
     }
+    const KeyEcho echo(m_dResult);
     switch (key->kind) {
     case KeyKind::Digit:
         m_engine.OnDigit(key->digit);
@@ -90,6 +93,7 @@ void CCalcDlg::OnKeypadKey(UINT nID)
         m_engine.OnKey(*key);
         break;
     }
+    echo.Say(GetSafeHwnd(), key->controlId);
 }
 
 // Inv, Angle and Radian have changed their control; reading every field brings
@@ -115,12 +119,14 @@ void CCalcDlg::OnCal()
     if (!UpdateData(TRUE)) {
         return;
     }
+    const KeyEcho echo(m_dResult);
     CExprEvaluator evaluator(m_strExpress);
     evaluator.BindVariable(m_dA1, CString(u"a1"));
     evaluator.BindVariable(m_dA2, CString(u"a2"));
     evaluator.Evaluate();
     m_dResult = evaluator.m_dAnswer;
     UpdateData(FALSE);
+    echo.Say(GetSafeHwnd(), IDC_CAL);
 }
 
 // The background, the painted caption bar, the static texts and the group box

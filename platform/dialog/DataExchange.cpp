@@ -26,23 +26,27 @@ CString ControlText(const QWidget& control)
 }
 
 // Screen readers present only the focused field's changes: a new text is
-// announced, so a new result is heard whatever has the focus.
+// announced, so a new result is heard whatever has the focus. Typing the
+// write goes back over is named so ("a1 back to 30"): the user has not yet
+// had it read.
 void SetControlText(QWidget& control, const CString& text)
 {
     if (ControlText(control) == text) {
         return;
     }
     const QString value = ToQString(text);
+    bool restored = false;
     if (auto* edit = dynamic_cast<EditControl*>(&control)) {
-        edit->ReplaceText(value);
+        restored = edit->ReplaceText(value);
     } else {
         SetWidgetText(control, value);
     }
-    AnnounceNewText(control, value);
+    AnnounceNewText(control, restored ? QStringLiteral("back to ") + value : value);
 }
 
 // A cleared exclusive radio button would refuse to be cleared; the group is
-// kept consistent by the caller setting every button of it.
+// kept consistent by the caller setting every button of it. A button the
+// program selects is announced ("Radian").
 void SetButtonChecked(QAbstractButton& button, bool checked)
 {
     if (button.isChecked() == checked) {
@@ -52,6 +56,9 @@ void SetButtonChecked(QAbstractButton& button, bool checked)
     button.setAutoExclusive(false);
     button.setChecked(checked);
     button.setAutoExclusive(exclusive);
+    if (checked) {
+        AnnounceNewText(button, QString());
+    }
 }
 
 } // namespace

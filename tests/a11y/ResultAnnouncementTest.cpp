@@ -1,8 +1,11 @@
 // What the calculator tells screen readers as it writes its fields, with the
 // toolkit's accessibility active (run-a11y.sh qt-test starts the bus): the
 // result field reports its new text, and the window's announcer speaks it
-// with the field's name, one message for all that one key changed.
+// with the field's name, one message for all that one key changed; every
+// press is acknowledged, the unit the formula line switches to is spoken,
+// and a field entered by Tab reports its focus before anything else.
 #include "engine/KeyCodes.h"
+#include "platform/dialog/MessageBox.h"
 #include "res/CalcDlgIds.h"
 #include "ui/CalcDlg.h"
 
@@ -10,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -31,16 +35,30 @@ using Update = std::pair<QAccessible::Role, QString>;
 
 std::vector<Update> g_updates;
 
+// What a1 reports: its focus, selection and cursor.
+std::vector<QAccessible::Event> g_a1Events;
+
 // The result field's reported insertions and the notifications shown.
 void RecordUpdate(QAccessibleEvent* event)
 {
     QAccessibleInterface* source = event->accessibleInterface();
     if (source == nullptr)
         return;
+    if (source->role() == QAccessible::EditableText && source->text(QAccessible::Name) == u"a1")
+        g_a1Events.push_back(event->type());
     if (event->type() == QAccessible::TextUpdated && source->text(QAccessible::Name) == u"Result")
         g_updates.emplace_back(source->role(), static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted());
     else if (event->type() == QAccessible::ObjectShow && source->role() == QAccessible::Notification)
         g_updates.emplace_back(source->role(), source->text(QAccessible::Name));
+}
+
+std::vector<QString> Notifications()
+{
+    std::vector<QString> spoken;
+    for (const Update& update : g_updates)
+        if (update.first == QAccessible::Notification)
+            spoken.push_back(update.second);
+    return spoken;
 }
 
 class ResultAnnouncementTest : public ::testing::Test {
@@ -66,6 +84,19 @@ protected:
     {
         for (const int key : keys)
             qobject_cast<QAbstractButton*>(m_dialog.GetDlgItem(key))->click();
+        QTest::qWait(50);
+    }
+
+    // The window takes the keyboard, as it does for its user.
+    void Activate()
+    {
+        m_dialog.GetSafeHwnd()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_dialog.GetSafeHwnd()));
+    }
+
+    void Tab()
+    {
+        QTest::keyClick(m_dialog.GetSafeHwnd()->windowHandle(), Qt::Key_Tab);
         QTest::qWait(50);
     }
 
@@ -95,8 +126,73 @@ TEST_F(ResultAnnouncementTest, AllAKeyChangesIsOneMessage)
     g_updates.clear();
     Press({KEY_DIGIT_7});
     const std::vector<Update> expected = {{QAccessible::EditableText, "7"},
-                                          {QAccessible::Notification, "Result 7, a1 30"}};
+                                          {QAccessible::Notification, "Result 7, a1 back to 30"}};
     EXPECT_EQ(g_updates, expected);
+}
+
+struct PressRow {
+    std::initializer_list<int> before;
+    int key;
+    const char* spoken;
+};
+
+// One message per press, with the value once, whether it changed or not.
+TEST_F(ResultAnnouncementTest, EveryPressIsAcknowledged)
+{
+    const PressRow rows[] = {
+        {{}, KEY_DIGIT_7, "Result 7"},
+        {{KEY_DIGIT_7}, KEY_ADD, "7 plus"},
+        {{KEY_DIGIT_7, KEY_ADD, KEY_DIGIT_2}, KEY_MULTIPLY, "Result 9, times"},
+        {{KEY_DIGIT_7, KEY_ADD, KEY_DIGIT_2, KEY_EQUALS}, KEY_EQUALS, "Still 9"},
+        {{}, KEY_CLEAR, "Still 0"},
+        {{KEY_DIGIT_9}, KEY_SQUARE, "Result 81"},
+        {{KEY_DIGIT_4, KEY_DIGIT_2}, KEY_BACKSPACE, "Result 4"},
+        {{KEY_DIGIT_1}, IDC_CAL, "Result 0.678560500673256"},
+        {{KEY_DIGIT_1, IDC_CAL}, IDC_CAL, "Still 0.678560500673256"},
+    };
+    for (const PressRow& row : rows) {
+        Press({KEY_CLEAR});
+        Press(row.before);
+        g_updates.clear();
+        Press({row.key});
+        EXPECT_EQ(Notifications(), std::vector<QString>{QString::fromUtf8(row.spoken)}) << row.spoken;
+    }
+}
+
+// Entering the formula line switches the keypad to Radian and puts back the
+// a1 the user typed: both are told, the unit only when it changes.
+TEST_F(ResultAnnouncementTest, EnteringTheFormulaTellsTheUnitAndWhatItPutsBack)
+{
+    Activate();
+    qobject_cast<QLineEdit*>(m_dialog.GetDlgItem(IDC_A1))->setText(QStringLiteral("50"));
+    g_updates.clear();
+    m_dialog.GetDlgItem(IDC_EXPRESS)->setFocus(Qt::TabFocusReason);
+    QTest::qWait(50);
+    EXPECT_EQ(Notifications(), std::vector<QString>{"a1 back to 30, Radian"});
+
+    m_dialog.GetDlgItem(IDC_A2)->setFocus(Qt::TabFocusReason);
+    g_updates.clear();
+    m_dialog.GetDlgItem(IDC_EXPRESS)->setFocus(Qt::TabFocusReason);
+    QTest::qWait(50);
+    EXPECT_EQ(Notifications(), std::vector<QString>{});
+}
+
+// A field entered by Tab has its text selected before it reports the focus,
+// so screen readers read the value once, with the field; leaving it reports
+// nothing of its selection.
+TEST_F(ResultAnnouncementTest, AFieldReportsItsFocusFirstAndNothingAsTheFocusLeaves)
+{
+    Activate();
+    m_dialog.GetDlgItem(IDOK)->setFocus();
+    g_a1Events.clear();
+    Tab();
+    ASSERT_EQ(QApplication::focusWidget(), m_dialog.GetDlgItem(IDC_A1));
+    ASSERT_FALSE(g_a1Events.empty());
+    EXPECT_EQ(g_a1Events.front(), QAccessible::Focus);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(m_dialog.GetDlgItem(IDC_A1))->selectedText(), "30");
+    g_a1Events.clear();
+    Tab();
+    EXPECT_EQ(std::count(g_a1Events.begin(), g_a1Events.end(), QAccessible::TextSelectionChanged), 0);
 }
 
 } // namespace

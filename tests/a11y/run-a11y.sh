@@ -9,12 +9,13 @@
 #            Qt's accessibility is active only with the bus up.
 #   orca     the real program, then the Orca screen reader with openbox and
 #            speech-dispatcher's dummy output, driven from the keyboard
-#            (orca-drive.py) and heard in Orca's debug log; the program must
-#            end with status 0 on Escape.
+#            (orca-drive.py, or the driver given, told Orca's process in
+#            ORCA_PID) and heard in Orca's debug log; the program must end
+#            with status 0 on Escape.
 # The session has a home of its own: the bus keeps its status in the settings
 # of the home, Orca its preferences and speech-dispatcher its setup, and no run
 # may change the user's.
-# Usage: run-a11y.sh reader RARUVID | run-a11y.sh qt-test TEST_PROGRAM | run-a11y.sh orca RARUVID
+# Usage: run-a11y.sh reader RARUVID | run-a11y.sh qt-test TEST_PROGRAM | run-a11y.sh orca RARUVID [DRIVER]
 # Exits 77 (skipped) only when the program is not built, or a tool is missing
 # for a mode other than orca: without Orca and its company that mode fails.
 set -euo pipefail
@@ -121,11 +122,15 @@ stop_orca() {
 # The calculator first, as on a desktop where the screen reader is turned on
 # later; then Orca, which must find it and speak it.
 run_orca() {
-    local program=$1 work=$2 failures=0 orca_pid
+    local program=$1 work=$2 driver=$3 failures=0 orca_pid
     prepare_speech
     openbox >"$work/openbox.log" 2>&1 &
     track $!
-    wait_for window_manager_is_up || { cat "$work/openbox.log"; echo "FAIL: openbox did not start"; return 1; }
+    # openbox may take several seconds on a busy machine: up to 20.
+    for _ in 1 2 3 4; do
+        wait_for window_manager_is_up && break
+    done
+    window_manager_is_up || { cat "$work/openbox.log"; echo "FAIL: openbox did not start"; return 1; }
     "$program" >"$work/raruvid.log" 2>&1 &
     app_pid=$!
     track "$app_pid"
@@ -141,7 +146,7 @@ run_orca() {
     orca_pid=$!
     track "$orca_pid"
     wait_for test -s "$work/orca-debug.log" || { cat "$work/orca.log"; echo "FAIL: Orca did not start"; return 1; }
-    timeout 240 /usr/bin/python3 "$here/orca-drive.py" "$work/orca-debug.log" || failures=$((failures + 1))
+    ORCA_PID=$orca_pid timeout 240 /usr/bin/python3 "$driver" "$work/orca-debug.log" || failures=$((failures + 1))
     check_program_ended Escape || failures=$((failures + 1))
     stop_orca "$orca_pid" 2>/dev/null
     if [ "$failures" -ne 0 ]; then
@@ -165,7 +170,7 @@ run_qt_test() {
 
 # Inside the D-Bus session: the accessibility bus, then what runs on it.
 in_session() {
-    local mode=$1 binary=$2 work=$3
+    local mode=$1 binary=$2 work=$3 driver=$4
     # Processes started inside the session, stopped before it ends.
     trap stop_all EXIT
     # The bus is up before the program starts, as on a desktop.
@@ -175,20 +180,21 @@ in_session() {
     case "$mode" in
         reader) run_reader "$binary" "$work" ;;
         qt-test) run_qt_test "$binary" "$work" ;;
-        orca) run_orca "$binary" "$work" ;;
+        orca) run_orca "$binary" "$work" "$driver" ;;
     esac
 }
 
 if [ "${1-}" = --in-session ]; then
-    in_session "$2" "$3" "$4"
+    in_session "$2" "$3" "$4" "$5"
     exit
 fi
 
 mode=${1-}
 binary=${2-}
+driver=$(realpath "${3-$here/orca-drive.py}")
 case "$mode" in
     reader | qt-test | orca) ;;
-    *) echo "usage: run-a11y.sh reader RARUVID | run-a11y.sh qt-test TEST_PROGRAM | run-a11y.sh orca RARUVID" >&2
+    *) echo "usage: run-a11y.sh reader RARUVID | run-a11y.sh qt-test TEST_PROGRAM | run-a11y.sh orca RARUVID [DRIVER]" >&2
        exit 2 ;;
 esac
 [ -x "$binary" ] || skip "$binary is not built"
@@ -213,4 +219,4 @@ unset WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS
 # A sanitizer build reports leaks at exit; those of the system libraries are not ours.
 export LSAN_OPTIONS="suppressions=$here/../e2e/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
-dbus-run-session -- "$0" --in-session "$mode" "$binary" "$work"
+dbus-run-session -- "$0" --in-session "$mode" "$binary" "$work" "$driver"

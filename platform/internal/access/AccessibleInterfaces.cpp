@@ -1,10 +1,13 @@
 #include "platform/internal/access/AccessibleInterfaces.h"
 
 #include "platform/internal/access/Announcer.h"
+#include "platform/internal/access/DialogAccessible.h"
 #include "platform/internal/access/FieldAccessible.h"
+#include "platform/internal/access/GroupAccessible.h"
 #include "platform/internal/access/RadioAccessible.h"
 
 #include <QAccessibleWidget>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -24,6 +27,9 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
     if (className == u"QRadioButton") {
         return new RadioAccessible(static_cast<QRadioButton&>(widget));
     }
+    if (className == u"QGroupBox") {
+        return new GroupAccessible(static_cast<QGroupBox&>(widget));
+    }
     if (className != u"QWidget") {
         return nullptr;
     }
@@ -34,7 +40,7 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
         return new QAccessibleWidget(&widget, QAccessible::Notification);
     }
     if (widget.isWindow() && widget.windowType() == Qt::Dialog) {
-        return new QAccessibleWidget(&widget, QAccessible::Dialog);
+        return new DialogAccessible(widget);
     }
     return nullptr;
 }

@@ -29,6 +29,11 @@ Announcer* Announcer::OfMessage(const QWidget& message)
     return announcer != nullptr && &announcer->m_message == &message ? announcer : nullptr;
 }
 
+bool Announcer::Listening()
+{
+    return QAccessible::isActive();
+}
+
 void Announcer::Announce(const QString& news)
 {
     if (m_pending.isEmpty()) {
@@ -45,12 +50,21 @@ void Announcer::Speak()
     QAccessible::updateAccessibility(&shown);
 }
 
-void AnnounceNewText(const QWidget& control, const QString& text)
+void AnnounceInWindow(const QWidget& widget, const QString& news)
 {
-    const QWidget& window = *control.window();
-    Announcer* announcer = Announcer::Of(window);
-    if (announcer == nullptr || !window.isVisible()) {
+    if (!Announcer::Listening()) {
         return;
     }
-    announcer->Announce(QStringList{control.accessibleName(), text}.join(u' ').trimmed());
+    const QWidget& window = *widget.window();
+    Announcer* announcer = Announcer::Of(window);
+    if (announcer != nullptr && window.isVisible()) {
+        announcer->Announce(news);
+    }
+}
+
+void AnnounceNewText(const QWidget& control, const QString& text)
+{
+    if (Announcer::Listening()) {
+        AnnounceInWindow(control, QStringList{control.accessibleName(), text}.join(u' ').trimmed());
+    }
 }

@@ -21,6 +21,10 @@ public:
     // The announcer whose notification this is, or null.
     static Announcer* OfMessage(const QWidget& message);
 
+    // Whether a screen reader listens: while none does, nothing is announced
+    // and no work is done for it.
+    static bool Listening();
+
     void Announce(const QString& news);
 
 private:
@@ -30,7 +34,12 @@ private:
     QStringList m_pending;
 };
 
+// News about widget, announced by its window's announcer once the window is on
+// screen.
+void AnnounceInWindow(const QWidget& widget, const QString& news);
+
 // A control's text the program has just written, announced with the control's
 // name ("Result 9") once its window is on screen: the first values a window is
-// given are not news.
+// given are not news. A radio button the program selects is announced by its
+// name alone, with an empty text ("Radian").
 void AnnounceNewText(const QWidget& control, const QString& text);

@@ -1,26 +1,9 @@
 #include "platform/internal/access/RadioAccessible.h"
 
+#include "platform/internal/access/GroupAccessible.h"
+
 #include <QGroupBox>
 #include <QRadioButton>
-
-namespace {
-
-// The group box among the button's siblings whose frame holds the button.
-QGroupBox* FramingGroupBox(const QWidget& button)
-{
-    if (button.parentWidget() == nullptr) {
-        return nullptr;
-    }
-    for (QObject* sibling : button.parentWidget()->children()) {
-        auto* box = qobject_cast<QGroupBox*>(sibling);
-        if (box != nullptr && box->geometry().contains(button.geometry())) {
-            return box;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
 
 RadioAccessible::RadioAccessible(QRadioButton& button)
     : QAccessibleWidget(&button, QAccessible::RadioButton)
@@ -67,6 +50,14 @@ void RadioAccessible::doAction(const QString& actionName)
         return;
     }
     QAccessibleWidget::doAction(actionName);
+}
+
+QAccessibleInterface* RadioAccessible::parent() const
+{
+    if (QGroupBox* box = FramingGroupBox(Button())) {
+        return QAccessible::queryAccessibleInterface(box);
+    }
+    return QAccessibleWidget::parent();
 }
 
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>> RadioAccessible::relations(QAccessible::Relation match) const

@@ -8,6 +8,7 @@ class QRadioButton;
 // has a spoken name), its selection, the toggle action, and as its label the
 // group box whose frame it sits in. With that label a screen reader says the
 // group's name as the focus enters the group ("Angle unit, Angle, selected").
+// Inside that group box it also sits, as on screen (GroupAccessible).
 class RadioAccessible final : public QAccessibleWidget {
 public:
     explicit RadioAccessible(QRadioButton& button);
@@ -16,6 +17,7 @@ public:
     QString text(QAccessible::Text type) const override;
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
+    QAccessibleInterface* parent() const override;
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override;
 
 private:

@@ -5,6 +5,8 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPalette>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <limits>
@@ -47,23 +49,59 @@ EditControl::EditControl(QWidget* parent, DWORD style)
     setMaxLength(std::numeric_limits<int>::max());
 }
 
-void EditControl::ReplaceText(const QString& text)
+bool EditControl::ReplaceText(const QString& text)
 {
     const bool changedByUser = this->text() != m_written;
+    const bool restored = changedByUser && text == m_written;
     m_written = text;
     if (!changedByUser) {
         setText(text);
-        return;
+        return false;
     }
     // Setting the text clears the history; the replacement is then its one
     // step, so the history does not grow with every refresh.
     setText(this->text());
     selectAll();
     insert(text);
+    return restored;
+}
+
+// The toolkit would select as the field reports its focus, and screen readers
+// would hear the selection and then the field: the value twice. Selected
+// first, without a report, the value is read once, with the field.
+void EditControl::SelectAllQuietly()
+{
+    for (QObject* child : children()) {
+        if (child->inherits("QWidgetLineControl")) {
+            const QSignalBlocker quiet(child);
+            selectAll();
+            update();
+            return;
+        }
+    }
+    selectAll();
+}
+
+// The selection's colours are the text's own while the field has no focus.
+void EditControl::ShowSelection(bool shown)
+{
+    if (shown) {
+        setPalette(QPalette());
+        return;
+    }
+    QPalette colours = palette();
+    colours.setBrush(QPalette::Highlight, colours.base());
+    colours.setBrush(QPalette::HighlightedText, colours.text());
+    setPalette(colours);
 }
 
 void EditControl::focusInEvent(QFocusEvent* event)
 {
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
+        SelectAllQuietly();
+    }
+    ShowSelection(true);
     QLineEdit::focusInEvent(event);
     // Coming back to the window or closing the field's context menu returns
     // the focus the field had: the user has not entered it, and the handler
@@ -71,6 +109,18 @@ void EditControl::focusInEvent(QFocusEvent* event)
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
         SendNotification(*this, EN_SETFOCUS);
     }
+}
+
+// The toolkit clears the selection when the focus leaves for another control,
+// which screen readers report ("Text unselected"); the field keeps it, as it
+// does when the window loses the focus, and only hides it.
+void EditControl::focusOutEvent(QFocusEvent* event)
+{
+    const Qt::FocusReason keeping = event->reason() == Qt::PopupFocusReason ? Qt::PopupFocusReason
+                                                                            : Qt::ActiveWindowFocusReason;
+    QFocusEvent kept(QEvent::FocusOut, keeping);
+    QLineEdit::focusOutEvent(&kept);
+    ShowSelection(false);
 }
 
 void EditControl::keyPressEvent(QKeyEvent* event)

@@ -9,7 +9,9 @@
 // - ES_NUMBER refuses typed characters other than the digits 0 to 9 (pasted
 //   text is taken as it is, so the field may still hold anything);
 // - entering the field (by mouse, Tab or from the program) sends EN_SETFOCUS
-//   with the control id to the parent.
+//   with the control id to the parent;
+// - Tab selects the whole text; leaving the field keeps the selection, which
+//   shows only while the field has the focus.
 class EditControl final : public QLineEdit {
 public:
     EditControl(QWidget* parent, DWORD style);
@@ -18,14 +20,19 @@ public:
     // the program last wrote the field is replaced as an edit, which Ctrl+Z
     // undoes: what was typed and not yet read is never lost for good. That is
     // the one step the field's history keeps; text the program wrote itself
-    // is replaced outright.
-    void ReplaceText(const QString& text);
+    // is replaced outright. True when the field goes back over the user's
+    // typing to the text the program wrote before ("50" typed, "30" again).
+    bool ReplaceText(const QString& text);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void SelectAllQuietly();
+    void ShowSelection(bool shown);
+
     bool m_digitsOnly;
     // What ReplaceText last put into the field.
     QString m_written;
