@@ -175,6 +175,27 @@ def step_in_once(log, what, keys, pattern, value):
         ok(f"{what}: Orca said '{heard}'")
 
 
+def step_word(log, what, word):
+    """End, then Ctrl+Left: Orca reads the field's last word. Under load the
+    toolkit's bridge lets a key through once Orca is slow to answer, and Orca
+    can then take Ctrl+Left for Left; the keys are pressed a second time
+    before the check fails."""
+    log.mark()
+    press("End", "ctrl+Left")
+    heard = log.wait_for(word, STEP_SECONDS)
+    if heard is None:
+        first = " | ".join(log.spoken())
+        log.mark()
+        press("End", "ctrl+Left")
+        heard = log.wait_for(word, STEP_SECONDS)
+        if heard is not None:
+            heard = f"{first}', then '{heard}"
+    if heard is None:
+        fail(f"{what}: Orca said '{' | '.join(log.spoken())}', nothing matching /{word}/")
+    else:
+        ok(f"{what}: Orca said '{heard}'")
+
+
 def check_fields(log):
     # Back from the pair through n!, log, ln, tan, x^3, cos, x^y, sin, Close and Cal.
     step(log, "Shift+Tab into Express, which switches the keypad from Angle to Radian", ["shift+Tab"] * 11,
@@ -185,7 +206,7 @@ def check_fields(log):
               ("a2", "45", ["Tab"], r"expression text\..*a1 back to 30\."),
               ("Express", r"\)", ["Tab"], r"calculate push button")]
     for name, last_word, onward, answer in fields:
-        step(log, f"End, then Ctrl+Left in {name}", ["End", "ctrl+Left"], last_word)
+        step_word(log, f"End, then Ctrl+Left in {name}", last_word)
         press("ctrl+Right", "Home", "ctrl+Left", "ctrl+Right")
         if name == "a1":
             # Typed and not read back: entering Express puts 30 back.

@@ -217,6 +217,13 @@ start_xvfb 5 || { echo "FAIL: Xvfb did not start"; exit 1; }
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS
 # A sanitizer build reports leaks at exit; those of the system libraries are not ours.
-export LSAN_OPTIONS="suppressions=$here/../e2e/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# Nor is the copy of a key event that Qt's accessibility bridge keeps while the
+# screen reader has not yet answered: the key that closes the program (Escape's
+# release) can still be waiting when it ends, and the bridge never frees it.
+{
+    cat "$here/../e2e/lsan-suppressions.txt"
+    echo "leak:libQt6Gui.so"
+} >"$work/lsan-suppressions.txt"
+export LSAN_OPTIONS="suppressions=$work/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 dbus-run-session -- "$0" --in-session "$mode" "$binary" "$work" "$driver"

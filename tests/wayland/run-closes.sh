@@ -75,24 +75,43 @@ close_with() {
     esac
 }
 
+# Waits two seconds for the program's end; sets outcome to "status N".
+ended_within_two_seconds() {
+    local status _
+    for _ in $(seq 20); do
+        if ! kill -0 "$app_pid" 2>/dev/null; then
+            status=0
+            wait "$app_pid" || status=$?
+            outcome="status $status"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# A click the compositor never passed on (no button event in the program's
+# connection) is the compositor's loss under load, not a close: click again.
+click_never_arrived() {
+    case "$1" in
+        ok | close) ! grep -q 'wl_pointer@[0-9]*\.button(' "$log" ;;
+        *) return 1 ;;
+    esac
+}
+
 # Sets outcome to how the program ended: "status N", or that it still runs
 # two seconds after the close, or what kept the close from happening. A
 # program that did not end is stopped.
 close_once() {
-    local how=$1 status _
+    local how=$1
     outcome="no window"
     if start_program; then
         outcome="the pointer never entered the window"
         if close_with "$how"; then
-            for _ in $(seq 20); do
-                if ! kill -0 "$app_pid" 2>/dev/null; then
-                    status=0
-                    wait "$app_pid" || status=$?
-                    outcome="status $status"
-                    return
-                fi
-                sleep 0.1
-            done
+            ended_within_two_seconds && return
+            if click_never_arrived "$how" && close_with "$how"; then
+                ended_within_two_seconds && return
+            fi
             outcome="the window did not close"
             if grep -q 'xdg_toplevel@[0-9]*\.destroy()' "$log"; then
                 outcome="still running 2 s after its window closed"
