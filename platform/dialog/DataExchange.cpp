@@ -7,12 +7,11 @@
 #include "platform/internal/Controls.h"
 #include "platform/internal/QtText.h"
 #include "platform/internal/WidgetText.h"
-#include "platform/internal/access/Announcer.h"
 #include "platform/internal/dialog/DialogStyles.h"
 #include "platform/internal/dialog/EditControl.h"
+#include "platform/internal/dialog/FieldAnnouncements.h"
 
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -20,15 +19,26 @@
 
 namespace {
 
+// Which preparation a binding's control gets: a failure focuses the control,
+// and selects the whole text of an edit field.
+enum class Prepare { Control, EditField };
+
+// The control a binding exchanges with, prepared as the one a failure returns
+// to; null, so the binding does nothing, once the exchange has failed or when
+// the dialog has no control nIDC.
+HWND PrepareBinding(CDataExchange& exchange, int nIDC, Prepare prepare = Prepare::Control)
+{
+    if (exchange.HasFailed()) {
+        return nullptr;
+    }
+    return prepare == Prepare::EditField ? exchange.PrepareEditCtrl(nIDC) : exchange.PrepareCtrl(nIDC);
+}
+
 CString ControlText(const QWidget& control)
 {
     return FromQString(WidgetText(control));
 }
 
-// Screen readers present only the focused field's changes: a new text is
-// announced, so a new result is heard whatever has the focus. Typing the
-// write goes back over is named so ("a1 back to 30"): the user has not yet
-// had it read.
 void SetControlText(QWidget& control, const CString& text)
 {
     if (ControlText(control) == text) {
@@ -41,12 +51,15 @@ void SetControlText(QWidget& control, const CString& text)
     } else {
         SetWidgetText(control, value);
     }
-    AnnounceNewText(control, restored ? QStringLiteral("back to ") + value : value);
+    if (restored) {
+        AnnounceRestoredText(control, value);
+    } else {
+        AnnounceWrittenText(control, value);
+    }
 }
 
 // A cleared exclusive radio button would refuse to be cleared; the group is
-// kept consistent by the caller setting every button of it. A button the
-// program selects is announced ("Radian").
+// kept consistent by the caller setting every button of it.
 void SetButtonChecked(QAbstractButton& button, bool checked)
 {
     if (button.isChecked() == checked) {
@@ -57,7 +70,7 @@ void SetButtonChecked(QAbstractButton& button, bool checked)
     button.setChecked(checked);
     button.setAutoExclusive(exclusive);
     if (checked) {
-        AnnounceNewText(button, QString());
+        AnnounceSelected(button);
     }
 }
 
@@ -65,20 +78,17 @@ void SetButtonChecked(QAbstractButton& button, bool checked)
 
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
 {
-    if (pDX->HasFailed() || rControl.GetSafeHwnd() != nullptr) {
+    if (rControl.GetSafeHwnd() != nullptr) {
         return;
     }
-    if (HWND control = pDX->PrepareCtrl(nIDC)) {
+    if (HWND control = PrepareBinding(*pDX, nIDC)) {
         rControl.SubclassWindow(control);
     }
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
 {
-    if (pDX->HasFailed()) {
-        return;
-    }
-    HWND control = pDX->PrepareEditCtrl(nIDC);
+    HWND control = PrepareBinding(*pDX, nIDC, Prepare::EditField);
     if (control == nullptr) {
         return;
     }
@@ -99,10 +109,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
 
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
 {
-    if (pDX->HasFailed()) {
-        return;
-    }
-    HWND control = pDX->PrepareEditCtrl(nIDC);
+    HWND control = PrepareBinding(*pDX, nIDC, Prepare::EditField);
     if (control == nullptr) {
         return;
     }
@@ -115,10 +122,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
 
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
 {
-    if (pDX->HasFailed()) {
-        return;
-    }
-    HWND first = pDX->PrepareCtrl(nIDC);
+    HWND first = PrepareBinding(*pDX, nIDC);
     if (first == nullptr) {
         return;
     }
@@ -149,10 +153,7 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
 
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value)
 {
-    if (pDX->HasFailed()) {
-        return;
-    }
-    auto* box = qobject_cast<QCheckBox*>(pDX->PrepareCtrl(nIDC));
+    auto* box = qobject_cast<QCheckBox*>(PrepareBinding(*pDX, nIDC));
     if (box == nullptr) {
         return;
     }
