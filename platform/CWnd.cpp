@@ -1,7 +1,8 @@
 #include "platform/CWnd.h"
 
-#include "platform/internal/Controls.h"
+#include "platform/internal/ControlProperties.h"
 #include "platform/internal/DefaultWindowProcedure.h"
+#include "platform/internal/MessageDispatch.h"
 #include "platform/internal/MouseCapture.h"
 #include "platform/internal/QtText.h"
 #include "platform/internal/WidgetText.h"
@@ -31,7 +32,8 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
     if (hWnd == nullptr || m_binding || WindowRegistry::Find(hWnd) != nullptr) {
         return FALSE;
     }
-    m_binding = std::make_unique<WindowBinding>(*this, *hWnd);
+    m_binding = std::make_unique<WindowBinding>(
+        *this, *hWnd, [this](const MSG& msg, bool fromToolkit) { return Deliver(msg, fromToolkit); });
     PreSubclassWindow();
     return TRUE;
 }
@@ -58,8 +60,8 @@ HWND CWnd::GetSafeHwnd() const
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd)
 {
-    CWnd* window = WindowRegistry::Find(hWnd);
-    return window != nullptr && window->GetSafeHwnd() == hWnd ? window : nullptr;
+    const WindowBinding* binding = WindowRegistry::Find(hWnd);
+    return binding != nullptr && binding->Widget() == hWnd ? &binding->Window() : nullptr;
 }
 
 const MessageMap* CWnd::GetThisMessageMap()
@@ -226,8 +228,5 @@ BOOL ReleaseCapture()
 
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (CWnd* window = CWnd::FromHandlePermanent(hWnd)) {
-        return window->SendMessage(message, wParam, lParam);
-    }
-    return DefaultWindowProcedure(hWnd, MSG{message, wParam, lParam});
+    return SendToWindow(hWnd, MSG{message, wParam, lParam});
 }

@@ -78,8 +78,6 @@ protected:
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    friend class WindowBinding;
-
     struct CurrentMessage {
         MSG msg;
         bool fromToolkit = false;

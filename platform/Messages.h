@@ -22,6 +22,8 @@ inline constexpr UINT WM_LBUTTONDOWN = 8;
 inline constexpr UINT WM_LBUTTONUP = 9;
 inline constexpr UINT BM_SETSTATE = 10;
 inline constexpr UINT WM_CANCELMODE = 11;
+// WM_DRAWITEM as the owner passes it back to the control it came from.
+inline constexpr UINT OCM_DRAWITEM = 12;
 inline constexpr UINT WM_USER = 0x1000;
 
 // Notification codes carried in the high word of WM_COMMAND's WPARAM; the low

@@ -2,7 +2,7 @@
 
 #include "platform/dialog/WinApp.h"
 #include "platform/dialog/WindowOperations.h"
-#include "platform/internal/Controls.h"
+#include "platform/internal/ControlProperties.h"
 #include "platform/internal/dialog/DialogBuilder.h"
 #include "platform/internal/dialog/DialogManager.h"
 #include "platform/internal/dialog/DialogStyles.h"

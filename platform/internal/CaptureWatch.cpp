@@ -1,6 +1,6 @@
 #include "platform/internal/CaptureWatch.h"
 
-#include "platform/CWnd.h"
+#include "platform/internal/MessageDispatch.h"
 #include "platform/internal/MouseCapture.h"
 
 #include <QEvent>
@@ -31,7 +31,7 @@ void EndCapture(QPointer<QWidget> holder) // NOLINT(performance-unnecessary-valu
     if (!holder || MouseCapture::Holder() != holder) {
         return;
     }
-    SendMessage(holder.data(), WM_CANCELMODE);
+    SendToWindow(holder.data(), MSG{WM_CANCELMODE});
     if (holder && MouseCapture::Holder() == holder) {
         MouseCapture::Release();
     }

@@ -1,7 +1,8 @@
 #include "platform/internal/dialog/DialogBuilder.h"
 
 #include "platform/internal/ButtonControl.h"
-#include "platform/internal/Controls.h"
+#include "platform/internal/ControlNotification.h"
+#include "platform/internal/ControlProperties.h"
 #include "platform/internal/FontFaces.h"
 #include "platform/internal/QtColor.h"
 #include "platform/internal/access/AccessibleInterfaces.h"
