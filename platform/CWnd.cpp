@@ -7,8 +7,12 @@
 #include "platform/internal/QtText.h"
 #include "platform/internal/WidgetText.h"
 #include "platform/internal/WindowBinding.h"
+#include "platform/internal/WindowPlacement.h"
 #include "platform/internal/WindowRegistry.h"
 
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 const MessageEntry* FindMessageEntry(const MessageMap* map, const MSG& msg)
@@ -93,6 +97,11 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return Deliver(MSG{message, wParam, lParam}, false);
 }
 
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ::PostMessage(GetSafeHwnd(), message, wParam, lParam);
+}
+
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const MSG msg{message, wParam, lParam};
@@ -128,6 +137,25 @@ CWnd* CWnd::GetParent() const
 {
     HWND hWnd = GetSafeHwnd();
     return hWnd != nullptr ? FromHandlePermanent(hWnd->parentWidget()) : nullptr;
+}
+
+HWND CWnd::GetDlgItem(int nID) const
+{
+    HWND hWnd = GetSafeHwnd();
+    return hWnd != nullptr ? FindControl(*hWnd, nID) : nullptr;
+}
+
+void CWnd::CenterWindow()
+{
+    HWND hWnd = GetSafeHwnd();
+    if (hWnd == nullptr) {
+        return;
+    }
+    const QScreen* screen = hWnd->screen() != nullptr ? hWnd->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    hWnd->move(CentredPosition(hWnd->size(), screen->geometry(), screen->availableGeometry()));
 }
 
 int CWnd::GetDlgCtrlID() const
@@ -229,4 +257,21 @@ BOOL ReleaseCapture()
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return SendToWindow(hWnd, MSG{message, wParam, lParam});
+}
+
+BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (hWnd == nullptr || QCoreApplication::instance() == nullptr) {
+        return FALSE;
+    }
+    // Queued with the widget as context: a widget deleted meanwhile drops the call.
+    QMetaObject::invokeMethod(
+        hWnd,
+        [target = QPointer<QWidget>(hWnd), message, wParam, lParam] {
+            if (target) {
+                SendMessage(target.data(), message, wParam, lParam);
+            }
+        },
+        Qt::QueuedConnection);
+    return TRUE;
 }

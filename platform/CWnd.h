@@ -41,6 +41,7 @@ public:
     static CWnd* FromHandlePermanent(HWND hWnd);
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     // Hands the message being handled to the default processing.
     LRESULT Default();
     const MSG* GetCurrentMessage() const;
@@ -49,6 +50,11 @@ public:
     static const MessageMap* GetThisMessageMap();
 
     CWnd* GetParent() const;
+    // The child control with the given id, or null.
+    HWND GetDlgItem(int nID) const;
+    // Centres the window over its screen and keeps it inside the screen's
+    // work area (WindowPlacement.h).
+    void CenterWindow();
     int GetDlgCtrlID() const;
     DWORD GetStyle() const;
     void GetWindowText(CString& rString) const;
@@ -91,3 +97,7 @@ private:
 BOOL ReleaseCapture();
 // Sends to whatever window hWnd is: its bound object, or the default procedure.
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+// Queues the message; it is sent to the window (SendMessage) once the program
+// is back in its message loop. A window that is gone by then gets nothing.
+// FALSE for a null handle or before the toolkit has started.
+BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

@@ -1,5 +1,6 @@
 #include "platform/dialog/CDialog.h"
 
+#include "platform/dialog/CDataExchange.h"
 #include "platform/dialog/WinApp.h"
 #include "platform/dialog/WindowOperations.h"
 #include "platform/internal/ControlProperties.h"
@@ -7,11 +8,8 @@
 #include "platform/internal/dialog/DialogManager.h"
 #include "platform/internal/dialog/DialogStyles.h"
 #include "platform/internal/dialog/WindowMover.h"
-#include "platform/internal/dialog/WindowPlacement.h"
 
 #include <QEventLoop>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -115,28 +113,6 @@ BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
     DoDataExchange(&exchange);
     m_bExchanging = outer;
     return exchange.HasFailed() ? FALSE : TRUE;
-}
-
-void CDialog::CenterWindow()
-{
-    if (m_window == nullptr) {
-        return;
-    }
-    const QScreen* screen = m_window->screen() != nullptr ? m_window->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return;
-    }
-    m_window->move(CentredPosition(m_window->size(), screen->geometry(), screen->availableGeometry()));
-}
-
-HWND CDialog::GetDlgItem(int nID) const
-{
-    return m_window != nullptr ? FindControl(*m_window, nID) : nullptr;
-}
-
-BOOL CDialog::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return ::PostMessage(m_window.get(), message, wParam, lParam);
 }
 
 BOOL CDialog::OnInitDialog()

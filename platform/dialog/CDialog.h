@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/CWnd.h"
-#include "platform/dialog/CDataExchange.h"
 #include "platform/dialog/MessageBox.h"
 
 #include <memory>
 #include <vector>
 
+class CDataExchange;
 class DialogManager;
 class QEventLoop;
 class QWidget;
@@ -40,14 +40,8 @@ public:
     // Notifications from the controls are ignored while it runs.
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
-    // Centres the window over its screen and keeps it inside the screen's
-    // work area (WindowPlacement.h).
-    void CenterWindow();
-    // The control with the given id, or null.
-    HWND GetDlgItem(int nID) const;
     // The controls in template order (tab order and z-order).
     const std::vector<HWND>& GetControls() const { return m_controls; }
-    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
     virtual BOOL OnInitDialog();
     // Reads the data back and, if every field holds a valid value, ends with IDOK.
