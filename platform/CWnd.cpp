@@ -15,18 +15,6 @@
 #include <QScreen>
 #include <QWidget>
 
-const MessageEntry* FindMessageEntry(const MessageMap* map, const MSG& msg)
-{
-    for (; map != nullptr; map = map->base ? map->base() : nullptr) {
-        for (const MessageEntry& entry : map->entries) {
-            if (entry.Matches(msg)) {
-                return &entry;
-            }
-        }
-    }
-    return nullptr;
-}
-
 CWnd::CWnd() = default;
 
 CWnd::~CWnd() = default;
@@ -70,7 +58,7 @@ CWnd* CWnd::FromHandlePermanent(HWND hWnd)
 
 const MessageMap* CWnd::GetThisMessageMap()
 {
-    static constexpr MessageMap map{nullptr, {}};
+    static constexpr MessageMap map{&CCmdTarget::GetThisMessageMap, {}};
     return &map;
 }
 

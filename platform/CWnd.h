@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/CCmdTarget.h"
 #include "platform/CRect.h"
 #include "platform/MessageMap.h"
 #include "platform/WinTypes.h"
@@ -24,12 +25,10 @@ class WindowBinding;
 // move tracking, a dialog's painting of its background), for a sent message
 // the layer's window procedure (DefaultWindowProcedure). A handler that does
 // not call Default() replaces the default processing.
-class CWnd {
+class CWnd : public CCmdTarget {
 public:
     CWnd();
-    virtual ~CWnd();
-    CWnd(const CWnd&) = delete;
-    CWnd& operator=(const CWnd&) = delete;
+    ~CWnd() override;
 
     // Binds this object to an existing widget; FALSE if either is bound already.
     BOOL SubclassWindow(HWND hWnd);
@@ -46,7 +45,7 @@ public:
     LRESULT Default();
     const MSG* GetCurrentMessage() const;
 
-    virtual const MessageMap* GetMessageMap() const;
+    const MessageMap* GetMessageMap() const override;
     static const MessageMap* GetThisMessageMap();
 
     CWnd* GetParent() const;
