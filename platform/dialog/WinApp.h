@@ -4,6 +4,7 @@
 #include "platform/SysColor.h"
 #include "platform/WinTypes.h"
 #include "platform/core/CString.h"
+
 class CWinApp;
 class CWnd;
 
