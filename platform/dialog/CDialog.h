@@ -7,10 +7,6 @@
 #include <vector>
 
 class CDataExchange;
-class DialogManager;
-class QEventLoop;
-class QWidget;
-class WindowMover;
 
 // A dialog made from a dialog template among the program's resources.
 //
@@ -61,13 +57,12 @@ private:
     void FocusFirstTabStop();
     void ReleaseWindow();
 
+    // The toolkit's side of the dialog: its window and what runs it.
+    struct Toolkit;
+
     UINT m_nIDTemplate;
-    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<Toolkit> m_toolkit;
     std::vector<HWND> m_controls;
-    std::unique_ptr<DialogManager> m_manager;
-    std::unique_ptr<WindowMover> m_mover;
-    // Set while DoModal runs its loop; EndDialog quits it.
-    std::unique_ptr<QEventLoop> m_modalLoop;
     int m_nModalResult = -1;
     bool m_bEnded = false;
     bool m_bExchanging = false;
