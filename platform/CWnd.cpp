@@ -226,7 +226,7 @@ CWnd* CWnd::SetCapture()
 {
     CWnd* const previous = GetCapture();
     if (HWND hWnd = GetSafeHwnd()) {
-        MouseCapture::Take(*hWnd);
+        MouseCapture::Take(*hWnd, &SendCancelMode);
     }
     return previous;
 }

@@ -28,7 +28,7 @@ void ButtonControl::mousePressEvent(QMouseEvent* event)
         if (focusPolicy() & Qt::ClickFocus) {
             setFocus(Qt::MouseFocusReason);
         }
-        MouseCapture::Take(*this);
+        MouseCapture::Take(*this, &SendCancelMode);
     }
     QPushButton::mousePressEvent(event);
 }

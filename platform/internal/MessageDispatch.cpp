@@ -11,3 +11,8 @@ LRESULT SendToWindow(HWND hWnd, const MSG& msg)
     }
     return DefaultWindowProcedure(hWnd, msg);
 }
+
+void SendCancelMode(QWidget& holder)
+{
+    SendToWindow(&holder, MSG{WM_CANCELMODE});
+}
