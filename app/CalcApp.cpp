@@ -19,16 +19,16 @@ BOOL CCalcApp::InitInstance()
     return FALSE;
 }
 
-const AppCommandMap* CCalcApp::GetThisCommandMap()
+const MessageMap* CCalcApp::GetThisMessageMap()
 {
-    static constexpr AppCommandEntry entries[] = {
-        {ID_HELP, &CWinApp::OnHelp},
+    static constexpr MessageEntry entries[] = {
+        OnCommand<CN_COMMAND, ID_HELP, &CWinApp::OnHelp>(),
     };
-    static constexpr AppCommandMap map{&CWinApp::GetThisCommandMap, entries};
+    static constexpr MessageMap map{&CWinApp::GetThisMessageMap, entries};
     return &map;
 }
 
-const AppCommandMap* CCalcApp::GetCommandMap() const
+const MessageMap* CCalcApp::GetMessageMap() const
 {
-    return GetThisCommandMap();
+    return GetThisMessageMap();
 }

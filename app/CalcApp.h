@@ -12,6 +12,6 @@ public:
 
     BOOL InitInstance() override;
 
-    const AppCommandMap* GetCommandMap() const override;
-    static const AppCommandMap* GetThisCommandMap();
+    const MessageMap* GetMessageMap() const override;
+    static const MessageMap* GetThisMessageMap();
 };

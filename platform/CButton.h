@@ -10,4 +10,8 @@ public:
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
     // Shows the button pushed or not (BM_SETSTATE).
     void SetState(BOOL bHighlight);
+
+protected:
+    // Answers OCM_DRAWITEM with DrawItem.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };

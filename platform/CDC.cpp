@@ -4,7 +4,7 @@
 #include "platform/CFont.h"
 #include "platform/internal/BitmapImage.h"
 #include "platform/internal/DrawingObjectCount.h"
-#include "platform/internal/PainterDC.h"
+#include "platform/internal/PaintTarget.h"
 #include "platform/internal/QtColor.h"
 #include "platform/internal/QtText.h"
 #include "platform/internal/ToolkitFont.h"

@@ -1,26 +1,19 @@
 #include "platform/CWnd.h"
 
-#include "platform/internal/Controls.h"
+#include "platform/internal/ControlProperties.h"
 #include "platform/internal/DefaultWindowProcedure.h"
+#include "platform/internal/MessageDispatch.h"
 #include "platform/internal/MouseCapture.h"
 #include "platform/internal/QtText.h"
 #include "platform/internal/WidgetText.h"
 #include "platform/internal/WindowBinding.h"
+#include "platform/internal/WindowPlacement.h"
 #include "platform/internal/WindowRegistry.h"
 
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
 #include <QWidget>
-
-const MessageEntry* FindMessageEntry(const MessageMap* map, const MSG& msg)
-{
-    for (; map != nullptr; map = map->base ? map->base() : nullptr) {
-        for (const MessageEntry& entry : map->entries) {
-            if (entry.Matches(msg)) {
-                return &entry;
-            }
-        }
-    }
-    return nullptr;
-}
 
 CWnd::CWnd() = default;
 
@@ -31,7 +24,8 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
     if (hWnd == nullptr || m_binding || WindowRegistry::Find(hWnd) != nullptr) {
         return FALSE;
     }
-    m_binding = std::make_unique<WindowBinding>(*this, *hWnd);
+    m_binding = std::make_unique<WindowBinding>(
+        *this, *hWnd, [this](const MSG& msg, bool fromToolkit) { return Deliver(msg, fromToolkit); });
     PreSubclassWindow();
     return TRUE;
 }
@@ -58,13 +52,13 @@ HWND CWnd::GetSafeHwnd() const
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd)
 {
-    CWnd* window = WindowRegistry::Find(hWnd);
-    return window != nullptr && window->GetSafeHwnd() == hWnd ? window : nullptr;
+    const WindowBinding* binding = WindowRegistry::Find(hWnd);
+    return binding != nullptr && binding->Widget() == hWnd ? &binding->Window() : nullptr;
 }
 
 const MessageMap* CWnd::GetThisMessageMap()
 {
-    static constexpr MessageMap map{nullptr, {}};
+    static constexpr MessageMap map{&CCmdTarget::GetThisMessageMap, {}};
     return &map;
 }
 
@@ -89,6 +83,11 @@ LRESULT CWnd::Deliver(const MSG& msg, bool fromToolkit)
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return Deliver(MSG{message, wParam, lParam}, false);
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ::PostMessage(GetSafeHwnd(), message, wParam, lParam);
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -126,6 +125,25 @@ CWnd* CWnd::GetParent() const
 {
     HWND hWnd = GetSafeHwnd();
     return hWnd != nullptr ? FromHandlePermanent(hWnd->parentWidget()) : nullptr;
+}
+
+HWND CWnd::GetDlgItem(int nID) const
+{
+    HWND hWnd = GetSafeHwnd();
+    return hWnd != nullptr ? FindControl(*hWnd, nID) : nullptr;
+}
+
+void CWnd::CenterWindow()
+{
+    HWND hWnd = GetSafeHwnd();
+    if (hWnd == nullptr) {
+        return;
+    }
+    const QScreen* screen = hWnd->screen() != nullptr ? hWnd->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    hWnd->move(CentredPosition(hWnd->size(), screen->geometry(), screen->availableGeometry()));
 }
 
 int CWnd::GetDlgCtrlID() const
@@ -208,7 +226,7 @@ CWnd* CWnd::SetCapture()
 {
     CWnd* const previous = GetCapture();
     if (HWND hWnd = GetSafeHwnd()) {
-        MouseCapture::Take(*hWnd);
+        MouseCapture::Take(*hWnd, &SendCancelMode);
     }
     return previous;
 }
@@ -226,8 +244,22 @@ BOOL ReleaseCapture()
 
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (CWnd* window = CWnd::FromHandlePermanent(hWnd)) {
-        return window->SendMessage(message, wParam, lParam);
+    return SendToWindow(hWnd, MSG{message, wParam, lParam});
+}
+
+BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (hWnd == nullptr || QCoreApplication::instance() == nullptr) {
+        return FALSE;
     }
-    return DefaultWindowProcedure(hWnd, MSG{message, wParam, lParam});
+    // Queued with the widget as context: a widget deleted meanwhile drops the call.
+    QMetaObject::invokeMethod(
+        hWnd,
+        [target = QPointer<QWidget>(hWnd), message, wParam, lParam] {
+            if (target) {
+                SendMessage(target.data(), message, wParam, lParam);
+            }
+        },
+        Qt::QueuedConnection);
+    return TRUE;
 }

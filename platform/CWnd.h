@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/CCmdTarget.h"
 #include "platform/CRect.h"
 #include "platform/MessageMap.h"
 #include "platform/WinTypes.h"
@@ -24,12 +25,10 @@ class WindowBinding;
 // move tracking, a dialog's painting of its background), for a sent message
 // the layer's window procedure (DefaultWindowProcedure). A handler that does
 // not call Default() replaces the default processing.
-class CWnd {
+class CWnd : public CCmdTarget {
 public:
     CWnd();
-    virtual ~CWnd();
-    CWnd(const CWnd&) = delete;
-    CWnd& operator=(const CWnd&) = delete;
+    ~CWnd() override;
 
     // Binds this object to an existing widget; FALSE if either is bound already.
     BOOL SubclassWindow(HWND hWnd);
@@ -41,14 +40,20 @@ public:
     static CWnd* FromHandlePermanent(HWND hWnd);
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     // Hands the message being handled to the default processing.
     LRESULT Default();
     const MSG* GetCurrentMessage() const;
 
-    virtual const MessageMap* GetMessageMap() const;
+    const MessageMap* GetMessageMap() const override;
     static const MessageMap* GetThisMessageMap();
 
     CWnd* GetParent() const;
+    // The child control with the given id, or null.
+    HWND GetDlgItem(int nID) const;
+    // Centres the window over its screen and keeps it inside the screen's
+    // work area (WindowPlacement.h).
+    void CenterWindow();
     int GetDlgCtrlID() const;
     DWORD GetStyle() const;
     void GetWindowText(CString& rString) const;
@@ -78,8 +83,6 @@ protected:
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    friend class WindowBinding;
-
     struct CurrentMessage {
         MSG msg;
         bool fromToolkit = false;
@@ -93,3 +96,7 @@ private:
 BOOL ReleaseCapture();
 // Sends to whatever window hWnd is: its bound object, or the default procedure.
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+// Queues the message; it is sent to the window (SendMessage) once the program
+// is back in its message loop. A window that is gone by then gets nothing.
+// FALSE for a null handle or before the toolkit has started.
+BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

@@ -7,7 +7,7 @@
 #include <span>
 #include <type_traits>
 
-class CWnd;
+class CCmdTarget;
 
 // One message as window procedures see it.
 struct MSG {
@@ -16,8 +16,9 @@ struct MSG {
     LPARAM lParam = 0;
 };
 
-// How a class binds messages to its member functions. Each class that handles
-// messages has a static table whose base is its base class's table:
+// How a class binds messages and commands to its member functions: windows and
+// the application alike (CCmdTarget). Each class that handles messages has a static table whose base is its base
+// class's table:
 //
 //     const MessageMap* CMyButton::GetThisMessageMap()
 //     {
@@ -62,7 +63,7 @@ struct MessageEntry {
     UINT notifyCode = 0;
     UINT firstId = 0;
     UINT lastId = 0;
-    void (*invoke)(CWnd& window, const MSG& msg) = nullptr;
+    void (*invoke)(CCmdTarget& target, const MSG& msg) = nullptr;
 
     constexpr bool Matches(const MSG& msg) const
     {
@@ -117,17 +118,17 @@ constexpr HandlerForm FormOfHandler = HandlerTraits<decltype(Handler)>::form;
 // A table is only consulted for an object of its own class or one derived from
 // it, so the downcast is sound.
 template <auto Handler>
-auto& Receiver(CWnd& window)
+auto& Receiver(CCmdTarget& target)
 {
     using Class = typename HandlerTraits<decltype(Handler)>::Class;
-    static_assert(std::is_base_of_v<CWnd, Class>, "handlers belong to window classes");
-    return static_cast<Class&>(window);
+    static_assert(std::is_base_of_v<CCmdTarget, Class>, "handlers belong to classes with message tables");
+    return static_cast<Class&>(target);
 }
 
 template <auto Handler>
-void Invoke(CWnd& window, const MSG& msg)
+void Invoke(CCmdTarget& target, const MSG& msg)
 {
-    auto& receiver = Receiver<Handler>(window);
+    auto& receiver = Receiver<Handler>(target);
     constexpr HandlerForm form = FormOfHandler<Handler>;
     if constexpr (form == HandlerForm::Plain) {
         (receiver.*Handler)();

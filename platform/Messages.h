@@ -22,11 +22,15 @@ inline constexpr UINT WM_LBUTTONDOWN = 8;
 inline constexpr UINT WM_LBUTTONUP = 9;
 inline constexpr UINT BM_SETSTATE = 10;
 inline constexpr UINT WM_CANCELMODE = 11;
+// WM_DRAWITEM as the owner passes it back to the control it came from.
+inline constexpr UINT OCM_DRAWITEM = 12;
 inline constexpr UINT WM_USER = 0x1000;
 
 // Notification codes carried in the high word of WM_COMMAND's WPARAM; the low
 // word holds the control id and LPARAM the control's HWND.
 inline constexpr UINT BN_CLICKED = 0;
+// A command that no control sent, such as the application's own.
+inline constexpr UINT CN_COMMAND = 0;
 inline constexpr UINT EN_SETFOCUS = 1;
 
 // Hit-test code of WM_NCLBUTTONDOWN: a press on a title bar starts a window move.

@@ -1,24 +1,44 @@
 #include "platform/dialog/CDialog.h"
 
+#include "platform/dialog/CDataExchange.h"
 #include "platform/dialog/WinApp.h"
 #include "platform/dialog/WindowOperations.h"
-#include "platform/internal/Controls.h"
+#include "platform/internal/ControlProperties.h"
 #include "platform/internal/dialog/DialogBuilder.h"
 #include "platform/internal/dialog/DialogManager.h"
 #include "platform/internal/dialog/DialogStyles.h"
 #include "platform/internal/dialog/WindowMover.h"
-#include "platform/internal/dialog/WindowPlacement.h"
 
 #include <QEventLoop>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// Help is the application's: its main window gets the command.
+void SendHelpCommand()
+{
+    if (CWinApp* application = AfxGetApp(); application != nullptr && application->m_pMainWnd != nullptr) {
+        application->m_pMainWnd->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, BN_CLICKED));
+    }
+}
+
+} // namespace
+
+struct CDialog::Toolkit {
+    std::unique_ptr<QWidget> window;
+    std::unique_ptr<DialogManager> manager;
+    std::unique_ptr<WindowMover> mover;
+    // Set while DoModal runs its loop; EndDialog quits it. It outlives the
+    // window, which may be destroyed while the loop runs.
+    std::unique_ptr<QEventLoop> modalLoop;
+};
+
 CDialog::CDialog(UINT nIDTemplate, CWnd*)
     : m_nIDTemplate(nIDTemplate)
+    , m_toolkit(std::make_unique<Toolkit>())
 {
 }
 
@@ -31,17 +51,17 @@ CDialog::~CDialog()
 BOOL CDialog::Create()
 {
     const DialogTemplate* dialogTemplate = FindDialogTemplate(m_nIDTemplate);
-    if (m_window != nullptr || dialogTemplate == nullptr) {
+    if (m_toolkit->window != nullptr || dialogTemplate == nullptr) {
         return FALSE;
     }
     DialogWindow built = BuildDialogWindow(*dialogTemplate);
     if (!SubclassWindow(built.window.get())) {
         return FALSE;
     }
-    m_window = std::move(built.window);
+    m_toolkit->window = std::move(built.window);
     m_controls = std::move(built.controls);
-    m_manager = std::make_unique<DialogManager>(*m_window, m_controls);
-    m_mover = std::make_unique<WindowMover>(*m_window);
+    m_toolkit->manager = std::make_unique<DialogManager>(*m_toolkit->window, m_controls, &SendHelpCommand);
+    m_toolkit->mover = std::make_unique<WindowMover>(*m_toolkit->window);
     m_nModalResult = -1;
     m_bEnded = false;
     if (OnInitDialog()) {
@@ -56,12 +76,12 @@ int CDialog::DoModal()
         return -1;
     }
     if (!m_bEnded) {
-        m_window->setWindowModality(Qt::ApplicationModal);
-        m_window->show();
-        m_window->activateWindow();
-        m_modalLoop = std::make_unique<QEventLoop>();
-        m_modalLoop->exec(QEventLoop::DialogExec);
-        m_modalLoop.reset();
+        m_toolkit->window->setWindowModality(Qt::ApplicationModal);
+        m_toolkit->window->show();
+        m_toolkit->window->activateWindow();
+        m_toolkit->modalLoop = std::make_unique<QEventLoop>();
+        m_toolkit->modalLoop->exec(QEventLoop::DialogExec);
+        m_toolkit->modalLoop.reset();
     }
     DestroyWindow();
     return m_nModalResult;
@@ -69,7 +89,7 @@ int CDialog::DoModal()
 
 BOOL CDialog::DestroyWindow()
 {
-    if (m_window == nullptr) {
+    if (m_toolkit->window == nullptr) {
         return FALSE;
     }
     SendMessage(WM_DESTROY);
@@ -83,31 +103,31 @@ void CDialog::ReleaseWindow()
         application->m_pMainWnd = nullptr;
     }
     // A window destroyed while DoModal runs ends its loop too.
-    if (m_modalLoop != nullptr) {
-        m_modalLoop->quit();
+    if (m_toolkit->modalLoop != nullptr) {
+        m_toolkit->modalLoop->quit();
     }
-    m_manager.reset();
-    m_mover.reset();
+    m_toolkit->manager.reset();
+    m_toolkit->mover.reset();
     UnsubclassWindow();
     m_controls.clear();
-    m_window.reset();
+    m_toolkit->window.reset();
 }
 
 void CDialog::EndDialog(int nResult)
 {
     m_nModalResult = nResult;
     m_bEnded = true;
-    if (m_window != nullptr) {
-        m_window->hide();
+    if (m_toolkit->window != nullptr) {
+        m_toolkit->window->hide();
     }
-    if (m_modalLoop != nullptr) {
-        m_modalLoop->quit();
+    if (m_toolkit->modalLoop != nullptr) {
+        m_toolkit->modalLoop->quit();
     }
 }
 
 BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
 {
-    if (m_window == nullptr) {
+    if (m_toolkit->window == nullptr) {
         return FALSE;
     }
     const bool outer = std::exchange(m_bExchanging, true);
@@ -115,28 +135,6 @@ BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
     DoDataExchange(&exchange);
     m_bExchanging = outer;
     return exchange.HasFailed() ? FALSE : TRUE;
-}
-
-void CDialog::CenterWindow()
-{
-    if (m_window == nullptr) {
-        return;
-    }
-    const QScreen* screen = m_window->screen() != nullptr ? m_window->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return;
-    }
-    m_window->move(CentredPosition(m_window->size(), screen->geometry(), screen->availableGeometry()));
-}
-
-HWND CDialog::GetDlgItem(int nID) const
-{
-    return m_window != nullptr ? FindControl(*m_window, nID) : nullptr;
-}
-
-BOOL CDialog::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return ::PostMessage(m_window.get(), message, wParam, lParam);
 }
 
 BOOL CDialog::OnInitDialog()
@@ -183,8 +181,8 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCLBUTTONDOWN && wParam == HTCAPTION && m_mover != nullptr) {
-        m_mover->Begin(QPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+    if (message == WM_NCLBUTTONDOWN && wParam == HTCAPTION && m_toolkit->mover != nullptr) {
+        m_toolkit->mover->Begin(QPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
         return 0;
     }
     // Commands the dialog does not handle go on to the application.

@@ -1,16 +1,12 @@
 #pragma once
 
 #include "platform/CWnd.h"
-#include "platform/dialog/CDataExchange.h"
 #include "platform/dialog/MessageBox.h"
 
 #include <memory>
 #include <vector>
 
-class DialogManager;
-class QEventLoop;
-class QWidget;
-class WindowMover;
+class CDataExchange;
 
 // A dialog made from a dialog template among the program's resources.
 //
@@ -40,14 +36,8 @@ public:
     // Notifications from the controls are ignored while it runs.
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
-    // Centres the window over its screen and keeps it inside the screen's
-    // work area (WindowPlacement.h).
-    void CenterWindow();
-    // The control with the given id, or null.
-    HWND GetDlgItem(int nID) const;
     // The controls in template order (tab order and z-order).
     const std::vector<HWND>& GetControls() const { return m_controls; }
-    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
     virtual BOOL OnInitDialog();
     // Reads the data back and, if every field holds a valid value, ends with IDOK.
@@ -67,13 +57,12 @@ private:
     void FocusFirstTabStop();
     void ReleaseWindow();
 
+    // The toolkit's side of the dialog: its window and what runs it.
+    struct Toolkit;
+
     UINT m_nIDTemplate;
-    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<Toolkit> m_toolkit;
     std::vector<HWND> m_controls;
-    std::unique_ptr<DialogManager> m_manager;
-    std::unique_ptr<WindowMover> m_mover;
-    // Set while DoModal runs its loop; EndDialog quits it.
-    std::unique_ptr<QEventLoop> m_modalLoop;
     int m_nModalResult = -1;
     bool m_bEnded = false;
     bool m_bExchanging = false;

@@ -59,26 +59,24 @@ void CWinApp::OnHelp()
 
 BOOL CWinApp::OnCmdMsg(UINT nID)
 {
-    for (const AppCommandMap* map = GetCommandMap(); map != nullptr; map = map->base ? map->base() : nullptr) {
-        for (const AppCommandEntry& entry : map->entries) {
-            if (entry.id == nID) {
-                (this->*entry.handler)();
-                return TRUE;
-            }
-        }
+    const MSG msg{WM_COMMAND, MAKEWPARAM(nID, CN_COMMAND), 0};
+    const MessageEntry* entry = FindMessageEntry(GetMessageMap(), msg);
+    if (entry == nullptr) {
+        return FALSE;
     }
-    return FALSE;
+    entry->invoke(*this, msg);
+    return TRUE;
 }
 
-const AppCommandMap* CWinApp::GetThisCommandMap()
+const MessageMap* CWinApp::GetThisMessageMap()
 {
-    static constexpr AppCommandMap map{nullptr, {}};
+    static constexpr MessageMap map{&CCmdTarget::GetThisMessageMap, {}};
     return &map;
 }
 
-const AppCommandMap* CWinApp::GetCommandMap() const
+const MessageMap* CWinApp::GetMessageMap() const
 {
-    return GetThisCommandMap();
+    return GetThisMessageMap();
 }
 
 void CWinApp::InitAppName()

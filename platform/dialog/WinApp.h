@@ -1,10 +1,9 @@
 #pragma once
 
+#include "platform/CCmdTarget.h"
 #include "platform/SysColor.h"
 #include "platform/WinTypes.h"
 #include "platform/core/CString.h"
-
-#include <span>
 
 class CWinApp;
 class CWnd;
@@ -12,29 +11,16 @@ class CWnd;
 // Command ids the framework itself knows.
 inline constexpr UINT ID_HELP = 0xE146;
 
-// How an application binds commands to its member functions: a static table
-// whose base is its base class's table, searched derived first.
-struct AppCommandEntry {
-    UINT id = 0;
-    void (CWinApp::*handler)() = nullptr;
-};
-struct AppCommandMap {
-    const AppCommandMap* (*base)() = nullptr;
-    std::span<const AppCommandEntry> entries;
-};
-
 // The application object. Exactly one exists: a global object of a class
 // derived from this one, constructed before the program's entry code runs.
 // The entry code starts the toolkit and calls InitInstance; when that returns
 // FALSE the program ends without a message loop of its own.
-class CWinApp {
+class CWinApp : public CCmdTarget {
 public:
     // With no name the application is titled after its executable's file name
     // without extension; the title captions every message box.
     explicit CWinApp(LPCTSTR lpszAppName = nullptr);
-    virtual ~CWinApp();
-    CWinApp(const CWinApp&) = delete;
-    CWinApp& operator=(const CWinApp&) = delete;
+    ~CWinApp() override;
 
     virtual BOOL InitInstance();
     // Called as the program ends; its result is the exit status.
@@ -49,11 +35,12 @@ public:
 
     // The help command's default: there is no help content to show.
     void OnHelp();
-    // Runs the handler bound to command nID; FALSE if there is none.
+    // Runs the handler the message table binds to command nID (CN_COMMAND);
+    // FALSE if there is none.
     BOOL OnCmdMsg(UINT nID);
 
-    virtual const AppCommandMap* GetCommandMap() const;
-    static const AppCommandMap* GetThisCommandMap();
+    const MessageMap* GetMessageMap() const override;
+    static const MessageMap* GetThisMessageMap();
 
     CWnd* m_pMainWnd = nullptr;
     CString m_strAppName;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/CBitmap.h"
-
+class CBitmap;
 class QImage;
 
 // The toolkit image behind a bitmap, for the drawing contexts.

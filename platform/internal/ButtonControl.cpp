@@ -1,8 +1,9 @@
 #include "platform/internal/ButtonControl.h"
 
 #include "platform/CDC.h"
-#include "platform/CWnd.h"
-#include "platform/internal/Controls.h"
+#include "platform/internal/ControlNotification.h"
+#include "platform/internal/ControlProperties.h"
+#include "platform/internal/MessageDispatch.h"
 #include "platform/internal/MouseCapture.h"
 #include "platform/internal/PainterDC.h"
 
@@ -27,7 +28,7 @@ void ButtonControl::mousePressEvent(QMouseEvent* event)
         if (focusPolicy() & Qt::ClickFocus) {
             setFocus(Qt::MouseFocusReason);
         }
-        MouseCapture::Take(*this);
+        MouseCapture::Take(*this, &SendCancelMode);
     }
     QPushButton::mousePressEvent(event);
 }
@@ -89,5 +90,5 @@ void ButtonControl::PaintOwnerDrawn()
     item.hwndItem = this;
     item.pDC = &dc;
     item.rcItem = CRect(0, 0, width(), height());
-    SendMessage(parentWidget(), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+    SendToWindow(parentWidget(), MSG{WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item)});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/internal/PressCancel.h"
+
 #include <QPushButton>
 
 // The push button control. Beyond QPushButton it behaves as the window layer's
@@ -16,12 +18,12 @@
 //   WM_DRAWITEM to its parent window with the item rectangle and a drawing
 //   context holding the button's font, and the parent's default processing
 //   passes the request back to the bound CButton's DrawItem.
-class ButtonControl : public QPushButton {
+class ButtonControl : public QPushButton, public PressCancel {
 public:
     explicit ButtonControl(QWidget* parent);
 
     // Ends a press in progress: the button shows up, and its release will not click.
-    void CancelPress();
+    void CancelPress() override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

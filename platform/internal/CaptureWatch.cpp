@@ -1,9 +1,8 @@
 #include "platform/internal/CaptureWatch.h"
 
-#include "platform/CWnd.h"
-#include "platform/internal/MouseCapture.h"
-
 #include <QEvent>
+
+#include <utility>
 
 namespace {
 
@@ -25,29 +24,17 @@ bool EndsMouseInput(const QObject& watched, const QEvent& event)
     }
 }
 
-// Takes the holder by value: the release deletes the watch that called this.
-void EndCapture(QPointer<QWidget> holder) // NOLINT(performance-unnecessary-value-param)
-{
-    if (!holder || MouseCapture::Holder() != holder) {
-        return;
-    }
-    SendMessage(holder.data(), WM_CANCELMODE);
-    if (holder && MouseCapture::Holder() == holder) {
-        MouseCapture::Release();
-    }
-}
-
 } // namespace
 
-CaptureWatch::CaptureWatch(QWidget& holder)
+CaptureWatch::CaptureWatch(QWidget& holder, std::function<void()> inputEnded)
     : m_holder(&holder)
     , m_window(holder.window())
+    , m_inputEnded(std::move(inputEnded))
 {
     holder.installEventFilter(this);
     if (m_window != m_holder) {
         m_window->installEventFilter(this);
     }
-    connect(&holder, &QObject::destroyed, this, [] { MouseCapture::Release(); });
 }
 
 CaptureWatch::~CaptureWatch()
@@ -64,7 +51,9 @@ bool CaptureWatch::eventFilter(QObject* watched, QEvent* event)
 {
     // May delete this watch: nothing of it is used afterwards.
     if (EndsMouseInput(*watched, *event)) {
-        EndCapture(m_holder);
+        // A copy: the call may delete this watch and the function it holds.
+        const std::function<void()> inputEnded = m_inputEnded;
+        inputEnded();
     }
     return false;
 }

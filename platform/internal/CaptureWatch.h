@@ -4,14 +4,15 @@
 #include <QPointer>
 #include <QWidget>
 
-// Ends the mouse capture as soon as its holder can no longer take mouse input:
-// a modal window blocks the holder's window, that window is deactivated or
-// hidden, or the holder is hidden, disabled or destroyed. The holder is sent
-// WM_CANCELMODE first, so that it can end what it shows while it follows the
-// pointer. Owned by the capture (MouseCapture), which the end deletes.
+#include <functional>
+
+// Tells the mouse capture as soon as its holder can no longer take mouse
+// input: a modal window blocks the holder's window, or that window is
+// deactivated or hidden, or the holder is hidden or disabled. Owned by the
+// capture (MouseCapture), which the news may end and so delete the watch.
 class CaptureWatch final : public QObject {
 public:
-    explicit CaptureWatch(QWidget& holder);
+    CaptureWatch(QWidget& holder, std::function<void()> inputEnded);
     ~CaptureWatch() override;
 
 protected:
@@ -20,4 +21,5 @@ protected:
 private:
     QPointer<QWidget> m_holder;
     QPointer<QWidget> m_window;
+    std::function<void()> m_inputEnded;
 };

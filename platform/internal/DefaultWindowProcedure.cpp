@@ -1,8 +1,9 @@
 #include "platform/internal/DefaultWindowProcedure.h"
 
-#include "platform/CButton.h"
-#include "platform/internal/ButtonControl.h"
 #include "platform/internal/MouseCapture.h"
+#include "platform/internal/PressCancel.h"
+#include "platform/internal/WindowBinding.h"
+#include "platform/internal/WindowRegistry.h"
 
 #include <QAbstractButton>
 
@@ -23,7 +24,7 @@ LRESULT SetButtonState(HWND hWnd, WPARAM pushed)
 
 LRESULT CancelMode(HWND hWnd)
 {
-    if (auto* button = dynamic_cast<ButtonControl*>(hWnd)) {
+    if (auto* button = dynamic_cast<PressCancel*>(hWnd)) {
         button->CancelPress();
     }
     if (hWnd != nullptr && MouseCapture::Holder() == hWnd) {
@@ -32,18 +33,19 @@ LRESULT CancelMode(HWND hWnd)
     return 0;
 }
 
-LRESULT ReflectDrawItem(LPARAM lParam)
+// Only the control's bound window object sees the reflected request: an
+// unbound control has nobody to draw it.
+LRESULT ReflectDrawItem(const MSG& msg)
 {
-    auto* item = reinterpret_cast<LPDRAWITEMSTRUCT>(lParam); // NOLINT(performance-no-int-to-ptr)
+    const auto* item = reinterpret_cast<LPDRAWITEMSTRUCT>(msg.lParam); // NOLINT(performance-no-int-to-ptr)
     if (item == nullptr) {
         return FALSE;
     }
-    auto* button = dynamic_cast<CButton*>(CWnd::FromHandlePermanent(item->hwndItem));
-    if (button == nullptr) {
+    const WindowBinding* binding = WindowRegistry::Find(item->hwndItem);
+    if (binding == nullptr) {
         return FALSE;
     }
-    button->DrawItem(item);
-    return TRUE;
+    return binding->Send(MSG{OCM_DRAWITEM, msg.wParam, msg.lParam});
 }
 
 } // namespace
@@ -56,7 +58,7 @@ LRESULT DefaultWindowProcedure(HWND hWnd, const MSG& msg)
     case WM_CANCELMODE:
         return CancelMode(hWnd);
     case WM_DRAWITEM:
-        return ReflectDrawItem(msg.lParam);
+        return ReflectDrawItem(msg);
     default:
         return 0;
     }

@@ -9,6 +9,7 @@
 //                  repaints even when that state does not change
 //   WM_CANCELMODE  a button ends a press without a click, and a window holding
 //                  the mouse capture gives it back
-//   WM_DRAWITEM    passed back to the control it came from: its bound CButton's DrawItem
+//   WM_DRAWITEM    passed back to the control it came from as OCM_DRAWITEM, which
+//                  a bound CButton answers with its DrawItem
 // Any other message is ignored and gives 0.
 LRESULT DefaultWindowProcedure(HWND hWnd, const MSG& msg);

@@ -2,7 +2,6 @@
 
 #include "platform/internal/CaptureWatch.h"
 #include "platform/internal/PointerRouting.h"
-#include "platform/internal/PointerTracker.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -25,6 +24,27 @@ Capture& Current()
     return capture;
 }
 
+void (*g_changeListener)() = nullptr;
+
+void NotifyChange()
+{
+    if (g_changeListener != nullptr) {
+        g_changeListener();
+    }
+}
+
+// Takes its arguments by value: the release deletes the watch that called this.
+void EndCapture(QPointer<QWidget> holder, MouseCapture::Cancel cancel) // NOLINT(performance-unnecessary-value-param)
+{
+    if (!holder || MouseCapture::Holder() != holder) {
+        return;
+    }
+    cancel(*holder);
+    if (holder && MouseCapture::Holder() == holder) {
+        MouseCapture::Release();
+    }
+}
+
 // X11 grabs the pointer for any window. Wayland grabs only for popups, and Qt
 // prints a warning at every grab asked for another window.
 bool WindowSystemGrabsPointer()
@@ -40,7 +60,7 @@ bool CanTakeMouseInput(const QWidget& widget)
 
 } // namespace
 
-void MouseCapture::Take(QWidget& widget)
+void MouseCapture::Take(QWidget& widget, Cancel cancel)
 {
     if (Holder() == &widget || !CanTakeMouseInput(widget)) {
         return;
@@ -48,13 +68,15 @@ void MouseCapture::Take(QWidget& widget)
     Release();
     Capture& capture = Current();
     capture.holder = &widget;
-    capture.watch = std::make_unique<CaptureWatch>(widget);
+    capture.watch = std::make_unique<CaptureWatch>(
+        widget, [holder = QPointer<QWidget>(&widget), cancel] { EndCapture(holder, cancel); });
+    QObject::connect(&widget, &QObject::destroyed, capture.watch.get(), [] { Release(); });
     if (WindowSystemGrabsPointer()) {
         widget.grabMouse();
     } else {
         capture.routing = std::make_unique<PointerRouting>(widget);
     }
-    PointerTracker::SendMoveSoon();
+    NotifyChange();
 }
 
 void MouseCapture::Release()
@@ -69,7 +91,7 @@ void MouseCapture::Release()
     }
     // The widget under the pointer learns of the change without waiting for a motion.
     if (holder != nullptr) {
-        PointerTracker::SendMoveSoon();
+        NotifyChange();
     }
 }
 
@@ -81,4 +103,9 @@ QWidget* MouseCapture::Holder()
         Release();
     }
     return capture.holder.data();
+}
+
+void MouseCapture::SetChangeListener(void (*listener)())
+{
+    g_changeListener = listener;
 }

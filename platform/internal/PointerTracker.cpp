@@ -27,10 +27,12 @@ PointerTracker::PointerTracker()
 {
     qApp->installEventFilter(this);
     g_tracker = this;
+    MouseCapture::SetChangeListener(&PointerTracker::SendMoveSoon);
 }
 
 PointerTracker::~PointerTracker()
 {
+    MouseCapture::SetChangeListener(nullptr);
     g_tracker = nullptr;
     qApp->removeEventFilter(this);
 }

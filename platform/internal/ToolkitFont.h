@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/CFont.h"
-
+class CFont;
 class QFont;
 
 // The toolkit font behind a font object, for the drawing contexts.

@@ -1,16 +1,18 @@
 #include "platform/internal/WindowBinding.h"
 
-#include "platform/CWnd.h"
 #include "platform/internal/EventTranslation.h"
 #include "platform/internal/WindowRegistry.h"
 
 #include <QEvent>
 
-WindowBinding::WindowBinding(CWnd& window, QWidget& widget)
+#include <utility>
+
+WindowBinding::WindowBinding(CWnd& window, QWidget& widget, Delivery deliver)
     : m_window(window)
     , m_widget(&widget)
+    , m_deliver(std::move(deliver))
 {
-    WindowRegistry::Add(&widget, window);
+    WindowRegistry::Add(&widget, *this);
     // The registry must not hand out a window object for a dead widget's address.
     QObject::connect(&widget, &QObject::destroyed, this,
                      [widgetAddress = &widget] { WindowRegistry::Remove(widgetAddress); });
@@ -49,7 +51,7 @@ bool WindowBinding::eventFilter(QObject* watched, QEvent* event)
     QEvent* const outer = m_currentEvent;
     m_currentEvent = event;
     const QPointer<WindowBinding> alive(this);
-    m_window.Deliver(*msg, true);
+    m_deliver(*msg, true);
     // A handler may have unbound its window, which deletes this binding.
     if (alive) {
         m_currentEvent = outer;

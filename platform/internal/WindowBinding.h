@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/MessageMap.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+
+#include <functional>
 
 class CWnd;
 class QEvent;
@@ -12,10 +16,17 @@ class QEvent;
 // CWnd, not by the widget, so either may die first.
 class WindowBinding final : public QObject {
 public:
-    WindowBinding(CWnd& window, QWidget& widget);
+    // Hands a message to the window object; fromToolkit tells a translated
+    // widget event from a sent message.
+    using Delivery = std::function<LRESULT(const MSG& msg, bool fromToolkit)>;
+
+    WindowBinding(CWnd& window, QWidget& widget, Delivery deliver);
     ~WindowBinding() override;
 
+    CWnd& Window() const { return m_window; }
     QWidget* Widget() const { return m_widget.data(); }
+    // Sends msg to the window object.
+    LRESULT Send(const MSG& msg) const { return m_deliver(msg, false); }
     // Lets the widget handle the event being delivered as it would unbound.
     bool ForwardCurrentEvent();
 
@@ -25,5 +36,6 @@ protected:
 private:
     CWnd& m_window;
     QPointer<QWidget> m_widget;
+    Delivery m_deliver;
     QEvent* m_currentEvent = nullptr;
 };

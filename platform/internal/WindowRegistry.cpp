@@ -4,17 +4,17 @@
 
 namespace {
 
-std::unordered_map<HWND, CWnd*>& Windows()
+std::unordered_map<HWND, WindowBinding*>& Windows()
 {
-    static std::unordered_map<HWND, CWnd*> windows;
+    static std::unordered_map<HWND, WindowBinding*> windows;
     return windows;
 }
 
 } // namespace
 
-void WindowRegistry::Add(HWND widget, CWnd& window)
+void WindowRegistry::Add(HWND widget, WindowBinding& binding)
 {
-    Windows()[widget] = &window;
+    Windows()[widget] = &binding;
 }
 
 void WindowRegistry::Remove(HWND widget)
@@ -22,7 +22,7 @@ void WindowRegistry::Remove(HWND widget)
     Windows().erase(widget);
 }
 
-CWnd* WindowRegistry::Find(HWND widget)
+WindowBinding* WindowRegistry::Find(HWND widget)
 {
     if (widget == nullptr) {
         return nullptr;

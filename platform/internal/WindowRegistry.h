@@ -2,11 +2,11 @@
 
 #include "platform/WinTypes.h"
 
-class CWnd;
+class WindowBinding;
 
-// Which window object is bound to which widget. One thread, no locking.
+// Which binding ties a window object to which widget. One thread, no locking.
 namespace WindowRegistry {
-void Add(HWND widget, CWnd& window);
+void Add(HWND widget, WindowBinding& binding);
 void Remove(HWND widget);
-CWnd* Find(HWND widget);
+WindowBinding* Find(HWND widget);
 } // namespace WindowRegistry

@@ -19,7 +19,7 @@ QT_INCLUDE = re.compile(r'^\s*#\s*include\s*[<"](Q[A-Za-z]+|Qt[A-Za-z]*/)', re.M
 INTERNAL_INCLUDE = re.compile(r'^\s*#\s*include\s*"(platform/internal/[^"]+)"', re.MULTILINE)
 QT_NAME = re.compile(r'\b(Q[A-Z][A-Za-z]*|Qt::)')
 # Public headers that still name Qt types behind forward declarations.
-STILL_NAMING_QT = {"platform/WinTypes.h", "platform/dialog/CDialog.h"}
+STILL_NAMING_QT = {"platform/WinTypes.h"}
 
 
 def include_dirs(entry):

@@ -1,15 +1,17 @@
 #include "platform/internal/dialog/DialogManager.h"
 
-#include "platform/CWnd.h"
 #include "platform/dialog/MessageBox.h"
-#include "platform/dialog/WinApp.h"
+#include "platform/internal/MessageDispatch.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 
-DialogManager::DialogManager(QWidget& dialog, std::span<QWidget* const> controls)
+#include <utility>
+
+DialogManager::DialogManager(QWidget& dialog, std::span<QWidget* const> controls, std::function<void()> help)
     : m_dialog(&dialog)
     , m_radioGroups(controls)
+    , m_help(std::move(help))
 {
     // Keys are taken before the focused control sees them, as a dialog's
     // message loop does; only events for this dialog's window are looked at.
@@ -52,9 +54,7 @@ bool DialogManager::HandleKey(QWidget& target, const QKeyEvent& event)
         SendCommand(IDCANCEL);
         return true;
     case Qt::Key_F1:
-        if (CWinApp* application = AfxGetApp(); application != nullptr && application->m_pMainWnd != nullptr) {
-            application->m_pMainWnd->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, BN_CLICKED));
-        }
+        m_help();
         return true;
     default:
         return m_radioGroups.HandleKey(target, event);
@@ -63,5 +63,5 @@ bool DialogManager::HandleKey(QWidget& target, const QKeyEvent& event)
 
 void DialogManager::SendCommand(int id)
 {
-    SendMessage(m_dialog.data(), WM_COMMAND, MAKEWPARAM(static_cast<UINT>(id), BN_CLICKED));
+    SendToWindow(m_dialog.data(), MSG{WM_COMMAND, MAKEWPARAM(static_cast<UINT>(id), BN_CLICKED)});
 }

@@ -6,12 +6,13 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <span>
 
 // The keyboard and window-system handling every dialog gets, whatever control
 // has the focus:
 // - Enter (either key) sends the dialog the command IDOK, Escape IDCANCEL;
-// - F1 sends the application's main window the command ID_HELP;
+// - F1 asks for help (the dialog passes it to the application);
 // - the window system's request to close the window is IDCANCEL.
 // - the arrow keys move the selection within a group of radio buttons, whose
 //   one tab stop is its selected button (RadioGroups).
@@ -22,7 +23,7 @@
 class DialogManager final : public QObject {
 public:
     // The dialog's controls in template order; they outlive the manager.
-    DialogManager(QWidget& dialog, std::span<QWidget* const> controls);
+    DialogManager(QWidget& dialog, std::span<QWidget* const> controls, std::function<void()> help);
     ~DialogManager() override;
 
 protected:
@@ -34,4 +35,5 @@ private:
 
     QPointer<QWidget> m_dialog;
     RadioGroups m_radioGroups;
+    std::function<void()> m_help;
 };

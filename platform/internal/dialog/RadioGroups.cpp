@@ -1,6 +1,6 @@
 #include "platform/internal/dialog/RadioGroups.h"
 
-#include "platform/internal/Controls.h"
+#include "platform/internal/ControlProperties.h"
 #include "platform/internal/dialog/DialogStyles.h"
 
 #include <QApplication>

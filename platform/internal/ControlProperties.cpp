@@ -1,6 +1,4 @@
-#include "platform/internal/Controls.h"
-
-#include "platform/CWnd.h"
+#include "platform/internal/ControlProperties.h"
 
 #include <QVariant>
 #include <QWidget>
@@ -41,10 +39,4 @@ HWND FindControl(const QWidget& parent, int id)
         }
     }
     return nullptr;
-}
-
-void SendNotification(QWidget& control, UINT notifyCode)
-{
-    const auto id = static_cast<UINT>(ControlId(control));
-    SendMessage(control.parentWidget(), WM_COMMAND, MAKEWPARAM(id, notifyCode), reinterpret_cast<LPARAM>(&control));
 }

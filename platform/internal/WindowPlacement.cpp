@@ -1,4 +1,4 @@
-#include "platform/internal/dialog/WindowPlacement.h"
+#include "platform/internal/WindowPlacement.h"
 
 #include <algorithm>
 

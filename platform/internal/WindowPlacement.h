@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+// Where a window of this size is centred: over the whole screen, then moved
+// the least distance that keeps it inside the work area (the screen less its
+// panels and docks). A window larger than the work area keeps its top-left
+// corner inside it. A top panel thus moves a centred window only if the window
+// would reach under it.
+QPoint CentredPosition(QSize window, const QRect& screen, const QRect& workArea);
