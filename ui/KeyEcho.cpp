@@ -10,13 +10,13 @@
 namespace {
 
 // The operation that waits after an operator key, as it is said: "7 times".
-constexpr std::array<std::pair<int, const char16_t*>, 5> kOperationWords = {{
+constexpr auto kOperationWords = std::to_array<std::pair<int, const char16_t*>>({
     {KEY_ADD, u"plus"},
     {KEY_SUBTRACT, u"minus"},
     {KEY_MULTIPLY, u"times"},
     {KEY_DIVIDE, u"divided by"},
     {KEY_POWER, u"to the power of"},
-}};
+});
 
 CString Shown(double value)
 {

@@ -85,7 +85,7 @@ QFont DialogFont(const DialogTemplate& dialogTemplate)
     const QString face = QString::fromUtf8(dialogTemplate.fontFace);
     int points = dialogTemplate.fontPointSize;
     if (face == u"MS Sans Serif") {
-        static constexpr std::array<int, 6> kBitmapSizes = {8, 10, 12, 14, 18, 24};
+        static constexpr auto kBitmapSizes = std::to_array({8, 10, 12, 14, 18, 24});
         const auto larger = std::upper_bound(kBitmapSizes.begin(), kBitmapSizes.end(), points);
         points = larger == kBitmapSizes.begin() ? kBitmapSizes.front() : *(larger - 1);
     }
