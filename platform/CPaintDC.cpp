@@ -2,13 +2,14 @@
 
 #include "platform/CWnd.h"
 #include "platform/internal/PainterDC.h"
+#include "platform/internal/WindowHandle.h"
 
 #include <QPainter>
 #include <QWidget>
 
 CPaintDC::CPaintDC(CWnd* pWnd)
 {
-    HWND hWnd = pWnd != nullptr ? pWnd->GetSafeHwnd() : nullptr;
+    QWidget* hWnd = pWnd != nullptr ? ToWidget(pWnd->GetSafeHwnd()) : nullptr;
     // Qt lets a widget be painted on only while it handles its paint event.
     if (hWnd == nullptr || !hWnd->testAttribute(Qt::WA_WState_InPaintEvent)) {
         return;

@@ -7,6 +7,7 @@
 #include "platform/internal/QtText.h"
 #include "platform/internal/WidgetText.h"
 #include "platform/internal/WindowBinding.h"
+#include "platform/internal/WindowHandle.h"
 #include "platform/internal/WindowPlacement.h"
 #include "platform/internal/WindowRegistry.h"
 
@@ -21,11 +22,12 @@ CWnd::~CWnd() = default;
 
 BOOL CWnd::SubclassWindow(HWND hWnd)
 {
-    if (hWnd == nullptr || m_binding || WindowRegistry::Find(hWnd) != nullptr) {
+    QWidget* widget = ToWidget(hWnd);
+    if (widget == nullptr || m_binding || WindowRegistry::Find(widget) != nullptr) {
         return FALSE;
     }
     m_binding = std::make_unique<WindowBinding>(
-        *this, *hWnd, [this](const MSG& msg, bool fromToolkit) { return Deliver(msg, fromToolkit); });
+        *this, *widget, [this](const MSG& msg, bool fromToolkit) { return Deliver(msg, fromToolkit); });
     PreSubclassWindow();
     return TRUE;
 }
@@ -35,7 +37,7 @@ BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
     if (pParent == nullptr || pParent->GetSafeHwnd() == nullptr) {
         return FALSE;
     }
-    return SubclassWindow(FindControl(*pParent->GetSafeHwnd(), static_cast<int>(nID)));
+    return SubclassWindow(ToHandle(FindControl(*ToWidget(pParent->GetSafeHwnd()), static_cast<int>(nID))));
 }
 
 HWND CWnd::UnsubclassWindow()
@@ -47,13 +49,14 @@ HWND CWnd::UnsubclassWindow()
 
 HWND CWnd::GetSafeHwnd() const
 {
-    return m_binding ? m_binding->Widget() : nullptr;
+    return m_binding ? ToHandle(m_binding->Widget()) : nullptr;
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd)
 {
-    const WindowBinding* binding = WindowRegistry::Find(hWnd);
-    return binding != nullptr && binding->Widget() == hWnd ? &binding->Window() : nullptr;
+    QWidget* widget = ToWidget(hWnd);
+    const WindowBinding* binding = WindowRegistry::Find(widget);
+    return binding != nullptr && binding->Widget() == widget ? &binding->Window() : nullptr;
 }
 
 const MessageMap* CWnd::GetThisMessageMap()
@@ -108,7 +111,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (isCurrentEvent && m_binding) {
         return m_binding->ForwardCurrentEvent() ? 1 : 0;
     }
-    return DefaultWindowProcedure(GetSafeHwnd(), msg);
+    return DefaultWindowProcedure(ToWidget(GetSafeHwnd()), msg);
 }
 
 LRESULT CWnd::Default()
@@ -123,19 +126,19 @@ const MSG* CWnd::GetCurrentMessage() const
 
 CWnd* CWnd::GetParent() const
 {
-    HWND hWnd = GetSafeHwnd();
-    return hWnd != nullptr ? FromHandlePermanent(hWnd->parentWidget()) : nullptr;
+    QWidget* hWnd = ToWidget(GetSafeHwnd());
+    return hWnd != nullptr ? FromHandlePermanent(ToHandle(hWnd->parentWidget())) : nullptr;
 }
 
 HWND CWnd::GetDlgItem(int nID) const
 {
-    HWND hWnd = GetSafeHwnd();
-    return hWnd != nullptr ? FindControl(*hWnd, nID) : nullptr;
+    QWidget* hWnd = ToWidget(GetSafeHwnd());
+    return hWnd != nullptr ? ToHandle(FindControl(*hWnd, nID)) : nullptr;
 }
 
 void CWnd::CenterWindow()
 {
-    HWND hWnd = GetSafeHwnd();
+    QWidget* hWnd = ToWidget(GetSafeHwnd());
     if (hWnd == nullptr) {
         return;
     }
@@ -148,32 +151,32 @@ void CWnd::CenterWindow()
 
 int CWnd::GetDlgCtrlID() const
 {
-    HWND hWnd = GetSafeHwnd();
+    QWidget* hWnd = ToWidget(GetSafeHwnd());
     return hWnd != nullptr ? ControlId(*hWnd) : 0;
 }
 
 DWORD CWnd::GetStyle() const
 {
-    HWND hWnd = GetSafeHwnd();
+    QWidget* hWnd = ToWidget(GetSafeHwnd());
     return hWnd != nullptr ? ControlStyle(*hWnd) : 0;
 }
 
 void CWnd::GetWindowText(CString& rString) const
 {
-    HWND hWnd = GetSafeHwnd();
+    QWidget* hWnd = ToWidget(GetSafeHwnd());
     rString = hWnd != nullptr ? FromQString(WidgetText(*hWnd)) : CString();
 }
 
 void CWnd::SetWindowText(const CString& text)
 {
-    if (HWND hWnd = GetSafeHwnd()) {
+    if (QWidget* hWnd = ToWidget(GetSafeHwnd())) {
         SetWidgetText(*hWnd, ToQString(text));
     }
 }
 
 void CWnd::GetClientRect(CRect* lpRect) const
 {
-    HWND hWnd = GetSafeHwnd();
+    QWidget* hWnd = ToWidget(GetSafeHwnd());
     if (lpRect == nullptr) {
         return;
     }
@@ -187,7 +190,7 @@ void CWnd::Invalidate(BOOL bErase)
 
 void CWnd::InvalidateRect(const CRect* lpRect, BOOL)
 {
-    HWND hWnd = GetSafeHwnd();
+    QWidget* hWnd = ToWidget(GetSafeHwnd());
     if (hWnd == nullptr) {
         return;
     }
@@ -200,14 +203,14 @@ void CWnd::InvalidateRect(const CRect* lpRect, BOOL)
 
 void CWnd::UpdateWindow()
 {
-    if (HWND hWnd = GetSafeHwnd()) {
+    if (QWidget* hWnd = ToWidget(GetSafeHwnd())) {
         hWnd->repaint();
     }
 }
 
 BOOL CWnd::EnableWindow(BOOL bEnable)
 {
-    HWND hWnd = GetSafeHwnd();
+    QWidget* hWnd = ToWidget(GetSafeHwnd());
     if (hWnd == nullptr) {
         return FALSE;
     }
@@ -218,14 +221,14 @@ BOOL CWnd::EnableWindow(BOOL bEnable)
 
 BOOL CWnd::IsWindowEnabled() const
 {
-    HWND hWnd = GetSafeHwnd();
+    QWidget* hWnd = ToWidget(GetSafeHwnd());
     return hWnd != nullptr && hWnd->isEnabled() ? TRUE : FALSE;
 }
 
 CWnd* CWnd::SetCapture()
 {
     CWnd* const previous = GetCapture();
-    if (HWND hWnd = GetSafeHwnd()) {
+    if (QWidget* hWnd = ToWidget(GetSafeHwnd())) {
         MouseCapture::Take(*hWnd, &SendCancelMode);
     }
     return previous;
@@ -233,7 +236,7 @@ CWnd* CWnd::SetCapture()
 
 CWnd* CWnd::GetCapture()
 {
-    return FromHandlePermanent(MouseCapture::Holder());
+    return FromHandlePermanent(ToHandle(MouseCapture::Holder()));
 }
 
 BOOL ReleaseCapture()
@@ -244,20 +247,21 @@ BOOL ReleaseCapture()
 
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return SendToWindow(hWnd, MSG{message, wParam, lParam});
+    return SendToWindow(ToWidget(hWnd), MSG{message, wParam, lParam});
 }
 
 BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (hWnd == nullptr || QCoreApplication::instance() == nullptr) {
+    QWidget* widget = ToWidget(hWnd);
+    if (widget == nullptr || QCoreApplication::instance() == nullptr) {
         return FALSE;
     }
     // Queued with the widget as context: a widget deleted meanwhile drops the call.
     QMetaObject::invokeMethod(
-        hWnd,
-        [target = QPointer<QWidget>(hWnd), message, wParam, lParam] {
+        widget,
+        [target = QPointer<QWidget>(widget), message, wParam, lParam] {
             if (target) {
-                SendMessage(target.data(), message, wParam, lParam);
+                SendToWindow(target.data(), MSG{message, wParam, lParam});
             }
         },
         Qt::QueuedConnection);

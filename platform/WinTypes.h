@@ -2,10 +2,8 @@
 
 #include <cstdint>
 
-class QWidget;
-
-// The scalar types and small helpers the window classes speak in. Windows are
-// toolkit widgets; code outside platform/ only passes their handles around.
+// The scalar types and small helpers the window classes speak in. A window
+// handle is opaque: code outside platform/ only passes it around.
 using BOOL = int;
 inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;
@@ -18,7 +16,8 @@ using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 using COLORREF = std::uint32_t;
 using LPCTSTR = const char16_t*;
-using HWND = QWidget*;
+struct WindowHandle;
+using HWND = WindowHandle*;
 
 // Colours are 0x00BBGGRR, so RGB(255, 0, 0) is 0x0000FF.
 constexpr COLORREF RGB(BYTE red, BYTE green, BYTE blue)

@@ -6,6 +6,7 @@
 #include "platform/internal/ButtonControl.h"
 #include "platform/internal/Controls.h"
 #include "platform/internal/PainterDC.h"
+#include "platform/internal/WindowHandle.h"
 #include "res/SkinBitmapIds.h"
 #include "skin/CSkinButton.h"
 #include "skin/PaintSkinBitmap.h"
@@ -40,7 +41,7 @@ void KeyDrawItem(benchmark::State& state)
     control->setText("sinh");
     control->setGeometry(0, 0, 41, 24);
     CSkinButton button;
-    button.SubclassWindow(control);
+    button.SubclassWindow(ToHandle(control));
     button.m_bDrawCaption = TRUE;
     button.LoadSkinBitmaps(false, IDB_KEY_NORMAL, IDB_KEY_PRESSED, IDB_KEY_HOVER, IDB_KEY_NORMAL);
 
@@ -49,7 +50,7 @@ void KeyDrawItem(benchmark::State& state)
     PainterDC dc(painter, control->font());
     DRAWITEMSTRUCT item;
     item.CtlType = ODT_BUTTON;
-    item.hwndItem = control;
+    item.hwndItem = ToHandle(control);
     item.pDC = &dc;
     item.rcItem = CRect(0, 0, 41, 24);
     for (auto _ : state) {

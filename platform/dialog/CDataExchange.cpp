@@ -3,6 +3,8 @@
 #include "platform/dialog/CDialog.h"
 #include "platform/dialog/WindowOperations.h"
 
+#include "platform/internal/WindowHandle.h"
+
 #include <QLineEdit>
 
 CDataExchange::CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate)
@@ -32,7 +34,7 @@ void CDataExchange::Fail()
         return;
     }
     SetFocus(m_hWndLastControl);
-    if (auto* edit = qobject_cast<QLineEdit*>(m_hWndLastControl); edit != nullptr && m_bEditLastControl) {
+    if (auto* edit = qobject_cast<QLineEdit*>(ToWidget(m_hWndLastControl)); edit != nullptr && m_bEditLastControl) {
         edit->selectAll();
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/dialog/WinApp.h"
 #include "platform/dialog/WindowOperations.h"
 #include "platform/internal/ControlProperties.h"
+#include "platform/internal/WindowHandle.h"
 #include "platform/internal/dialog/DialogBuilder.h"
 #include "platform/internal/dialog/DialogManager.h"
 #include "platform/internal/dialog/DialogStyles.h"
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -29,6 +31,8 @@ void SendHelpCommand()
 
 struct CDialog::Toolkit {
     std::unique_ptr<QWidget> window;
+    // The controls in template order.
+    std::vector<QWidget*> controls;
     std::unique_ptr<DialogManager> manager;
     std::unique_ptr<WindowMover> mover;
     // Set while DoModal runs its loop; EndDialog quits it. It outlives the
@@ -55,12 +59,12 @@ BOOL CDialog::Create()
         return FALSE;
     }
     DialogWindow built = BuildDialogWindow(*dialogTemplate);
-    if (!SubclassWindow(built.window.get())) {
+    if (!SubclassWindow(ToHandle(built.window.get()))) {
         return FALSE;
     }
     m_toolkit->window = std::move(built.window);
-    m_controls = std::move(built.controls);
-    m_toolkit->manager = std::make_unique<DialogManager>(*m_toolkit->window, m_controls, &SendHelpCommand);
+    m_toolkit->controls = std::move(built.controls);
+    m_toolkit->manager = std::make_unique<DialogManager>(*m_toolkit->window, m_toolkit->controls, &SendHelpCommand);
     m_toolkit->mover = std::make_unique<WindowMover>(*m_toolkit->window);
     m_nModalResult = -1;
     m_bEnded = false;
@@ -109,7 +113,7 @@ void CDialog::ReleaseWindow()
     m_toolkit->manager.reset();
     m_toolkit->mover.reset();
     UnsubclassWindow();
-    m_controls.clear();
+    m_toolkit->controls.clear();
     m_toolkit->window.reset();
 }
 
@@ -159,12 +163,21 @@ void CDialog::DoDataExchange(CDataExchange*)
 {
 }
 
+std::vector<HWND> CDialog::GetControls() const
+{
+    std::vector<HWND> controls;
+    controls.reserve(m_toolkit->controls.size());
+    std::transform(m_toolkit->controls.begin(), m_toolkit->controls.end(), std::back_inserter(controls), ToHandle);
+    return controls;
+}
+
 void CDialog::FocusFirstTabStop()
 {
-    const auto first = std::find_if(m_controls.begin(), m_controls.end(), [](HWND control) {
+    const std::vector<QWidget*>& controls = m_toolkit->controls;
+    const auto first = std::find_if(controls.begin(), controls.end(), [](const QWidget* control) {
         return (ControlStyle(*control) & WS_TABSTOP) && !control->isHidden() && control->isEnabled();
     });
-    if (first != m_controls.end()) {
+    if (first != controls.end()) {
         (*first)->setFocus(Qt::TabFocusReason);
     }
 }

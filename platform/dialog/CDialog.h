@@ -37,7 +37,7 @@ public:
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
     // The controls in template order (tab order and z-order).
-    const std::vector<HWND>& GetControls() const { return m_controls; }
+    std::vector<HWND> GetControls() const;
 
     virtual BOOL OnInitDialog();
     // Reads the data back and, if every field holds a valid value, ends with IDOK.
@@ -62,7 +62,6 @@ private:
 
     UINT m_nIDTemplate;
     std::unique_ptr<Toolkit> m_toolkit;
-    std::vector<HWND> m_controls;
     int m_nModalResult = -1;
     bool m_bEnded = false;
     bool m_bExchanging = false;

@@ -7,6 +7,7 @@
 #include "platform/internal/Controls.h"
 #include "platform/internal/QtText.h"
 #include "platform/internal/WidgetText.h"
+#include "platform/internal/WindowHandle.h"
 #include "platform/internal/dialog/DialogStyles.h"
 #include "platform/internal/dialog/EditControl.h"
 #include "platform/internal/dialog/FieldAnnouncements.h"
@@ -26,12 +27,12 @@ enum class Prepare { Control, EditField };
 // The control a binding exchanges with, prepared as the one a failure returns
 // to; null, so the binding does nothing, once the exchange has failed or when
 // the dialog has no control nIDC.
-HWND PrepareBinding(CDataExchange& exchange, int nIDC, Prepare prepare = Prepare::Control)
+QWidget* PrepareBinding(CDataExchange& exchange, int nIDC, Prepare prepare = Prepare::Control)
 {
     if (exchange.HasFailed()) {
         return nullptr;
     }
-    return prepare == Prepare::EditField ? exchange.PrepareEditCtrl(nIDC) : exchange.PrepareCtrl(nIDC);
+    return ToWidget(prepare == Prepare::EditField ? exchange.PrepareEditCtrl(nIDC) : exchange.PrepareCtrl(nIDC));
 }
 
 CString ControlText(const QWidget& control)
@@ -81,14 +82,14 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
     if (rControl.GetSafeHwnd() != nullptr) {
         return;
     }
-    if (HWND control = PrepareBinding(*pDX, nIDC)) {
-        rControl.SubclassWindow(control);
+    if (QWidget* control = PrepareBinding(*pDX, nIDC)) {
+        rControl.SubclassWindow(ToHandle(control));
     }
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
 {
-    HWND control = PrepareBinding(*pDX, nIDC, Prepare::EditField);
+    QWidget* control = PrepareBinding(*pDX, nIDC, Prepare::EditField);
     if (control == nullptr) {
         return;
     }
@@ -109,7 +110,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
 
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
 {
-    HWND control = PrepareBinding(*pDX, nIDC, Prepare::EditField);
+    QWidget* control = PrepareBinding(*pDX, nIDC, Prepare::EditField);
     if (control == nullptr) {
         return;
     }
@@ -122,21 +123,21 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
 
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
 {
-    HWND first = PrepareBinding(*pDX, nIDC);
+    QWidget* first = PrepareBinding(*pDX, nIDC);
     if (first == nullptr) {
         return;
     }
-    const std::vector<HWND>& controls = pDX->m_pDlgWnd->GetControls();
-    const auto start = std::find(controls.begin(), controls.end(), first);
+    const std::vector<HWND> controls = pDX->m_pDlgWnd->GetControls();
+    const auto start = std::find(controls.begin(), controls.end(), ToHandle(first));
     if (pDX->m_bSaveAndValidate) {
         value = -1;
     }
     int index = 0;
     for (auto control = start; control != controls.end(); ++control) {
-        if (control != start && (ControlStyle(**control) & WS_GROUP)) {
+        if (control != start && (ControlStyle(*ToWidget(*control)) & WS_GROUP)) {
             break;
         }
-        auto* radio = qobject_cast<QRadioButton*>(*control);
+        auto* radio = qobject_cast<QRadioButton*>(ToWidget(*control));
         if (radio == nullptr) {
             continue;
         }

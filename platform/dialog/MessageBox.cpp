@@ -3,6 +3,7 @@
 #include "platform/CWnd.h"
 #include "platform/dialog/WinApp.h"
 #include "platform/internal/QtText.h"
+#include "platform/internal/WindowHandle.h"
 #include "platform/internal/dialog/BoxTitleBar.h"
 
 #include <QApplication>
@@ -46,8 +47,9 @@ QWidget* OwnerWindow()
         return active;
     }
     const CWinApp* application = AfxGetApp();
-    return application != nullptr && application->m_pMainWnd != nullptr ? application->m_pMainWnd->GetSafeHwnd()
-                                                                        : nullptr;
+    return application != nullptr && application->m_pMainWnd != nullptr
+        ? ToWidget(application->m_pMainWnd->GetSafeHwnd())
+        : nullptr;
 }
 
 } // namespace

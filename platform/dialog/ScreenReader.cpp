@@ -3,6 +3,8 @@
 #include "platform/internal/QtText.h"
 #include "platform/internal/access/Announcer.h"
 
+#include "platform/internal/WindowHandle.h"
+
 #include <QWidget>
 
 bool ScreenReaderListens()
@@ -13,6 +15,6 @@ bool ScreenReaderListens()
 void AnnounceToScreenReaders(HWND hWnd, const CString& words)
 {
     if (hWnd != nullptr && !words.IsEmpty()) {
-        AnnounceInWindow(*hWnd, ToQString(words));
+        AnnounceInWindow(*ToWidget(hWnd), ToQString(words));
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/dialog/WindowOperations.h"
 
+#include "platform/internal/WindowHandle.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -8,7 +10,7 @@ BOOL MoveWindow(HWND hWnd, int x, int y, int nWidth, int nHeight, BOOL)
     if (hWnd == nullptr) {
         return FALSE;
     }
-    hWnd->setGeometry(x, y, nWidth, nHeight);
+    ToWidget(hWnd)->setGeometry(x, y, nWidth, nHeight);
     return TRUE;
 }
 
@@ -16,12 +18,12 @@ HWND SetFocus(HWND hWnd)
 {
     HWND previous = GetFocus();
     if (hWnd != nullptr) {
-        hWnd->setFocus(Qt::OtherFocusReason);
+        ToWidget(hWnd)->setFocus(Qt::OtherFocusReason);
     }
     return previous;
 }
 
 HWND GetFocus()
 {
-    return QApplication::focusWidget();
+    return ToHandle(QApplication::focusWidget());
 }

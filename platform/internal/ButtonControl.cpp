@@ -6,6 +6,7 @@
 #include "platform/internal/MessageDispatch.h"
 #include "platform/internal/MouseCapture.h"
 #include "platform/internal/PainterDC.h"
+#include "platform/internal/WindowHandle.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -87,7 +88,7 @@ void ButtonControl::PaintOwnerDrawn()
     item.CtlID = static_cast<UINT>(ControlId(*this));
     item.itemAction = ODA_DRAWENTIRE;
     item.itemState = (isDown() ? ODS_SELECTED : 0) | (hasFocus() ? ODS_FOCUS : 0) | (isEnabled() ? 0 : ODS_DISABLED);
-    item.hwndItem = this;
+    item.hwndItem = ToHandle(this);
     item.pDC = &dc;
     item.rcItem = CRect(0, 0, width(), height());
     SendToWindow(parentWidget(), MSG{WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item)});

@@ -30,7 +30,7 @@ DWORD ControlStyle(const QWidget& control)
     return control.property(controlStyleProperty).toUInt();
 }
 
-HWND FindControl(const QWidget& parent, int id)
+QWidget* FindControl(const QWidget& parent, int id)
 {
     const auto children = parent.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget* child : children) {

@@ -13,4 +13,4 @@ void SetControlStyle(QWidget& control, DWORD style);
 DWORD ControlStyle(const QWidget& control);
 
 // The child of parent with the given control id, or null.
-HWND FindControl(const QWidget& parent, int id);
+QWidget* FindControl(const QWidget& parent, int id);

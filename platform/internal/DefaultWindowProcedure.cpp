@@ -1,4 +1,5 @@
 #include "platform/internal/DefaultWindowProcedure.h"
+#include "platform/internal/WindowHandle.h"
 
 #include "platform/internal/MouseCapture.h"
 #include "platform/internal/PressCancel.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-LRESULT SetButtonState(HWND hWnd, WPARAM pushed)
+LRESULT SetButtonState(QWidget* hWnd, WPARAM pushed)
 {
     auto* button = qobject_cast<QAbstractButton*>(hWnd);
     if (button == nullptr) {
@@ -22,7 +23,7 @@ LRESULT SetButtonState(HWND hWnd, WPARAM pushed)
     return 0;
 }
 
-LRESULT CancelMode(HWND hWnd)
+LRESULT CancelMode(QWidget* hWnd)
 {
     if (auto* button = dynamic_cast<PressCancel*>(hWnd)) {
         button->CancelPress();
@@ -41,7 +42,7 @@ LRESULT ReflectDrawItem(const MSG& msg)
     if (item == nullptr) {
         return FALSE;
     }
-    const WindowBinding* binding = WindowRegistry::Find(item->hwndItem);
+    const WindowBinding* binding = WindowRegistry::Find(ToWidget(item->hwndItem));
     if (binding == nullptr) {
         return FALSE;
     }
@@ -50,7 +51,7 @@ LRESULT ReflectDrawItem(const MSG& msg)
 
 } // namespace
 
-LRESULT DefaultWindowProcedure(HWND hWnd, const MSG& msg)
+LRESULT DefaultWindowProcedure(QWidget* hWnd, const MSG& msg)
 {
     switch (msg.message) {
     case BM_SETSTATE:

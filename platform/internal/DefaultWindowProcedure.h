@@ -2,6 +2,8 @@
 
 #include "platform/MessageMap.h"
 
+class QWidget;
+
 // The layer's own processing of a sent message, for whatever kind of widget
 // hWnd is (hWnd may be null): what a window does with a message that neither
 // its tables nor its handlers took.
@@ -12,4 +14,4 @@
 //   WM_DRAWITEM    passed back to the control it came from as OCM_DRAWITEM, which
 //                  a bound CButton answers with its DrawItem
 // Any other message is ignored and gives 0.
-LRESULT DefaultWindowProcedure(HWND hWnd, const MSG& msg);
+LRESULT DefaultWindowProcedure(QWidget* hWnd, const MSG& msg);

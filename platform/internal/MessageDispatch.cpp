@@ -4,7 +4,7 @@
 #include "platform/internal/WindowBinding.h"
 #include "platform/internal/WindowRegistry.h"
 
-LRESULT SendToWindow(HWND hWnd, const MSG& msg)
+LRESULT SendToWindow(QWidget* hWnd, const MSG& msg)
 {
     if (const WindowBinding* binding = WindowRegistry::Find(hWnd)) {
         return binding->Send(msg);

@@ -6,7 +6,7 @@ class QWidget;
 
 // Sends msg to whatever window hWnd is: its bound window object, or else the
 // default procedure (hWnd may be null).
-LRESULT SendToWindow(HWND hWnd, const MSG& msg);
+LRESULT SendToWindow(QWidget* hWnd, const MSG& msg);
 
 // Tells the holder of the mouse capture that it is losing it (WM_CANCELMODE).
 void SendCancelMode(QWidget& holder);

@@ -4,25 +4,25 @@
 
 namespace {
 
-std::unordered_map<HWND, WindowBinding*>& Windows()
+std::unordered_map<QWidget*, WindowBinding*>& Windows()
 {
-    static std::unordered_map<HWND, WindowBinding*> windows;
+    static std::unordered_map<QWidget*, WindowBinding*> windows;
     return windows;
 }
 
 } // namespace
 
-void WindowRegistry::Add(HWND widget, WindowBinding& binding)
+void WindowRegistry::Add(QWidget* widget, WindowBinding& binding)
 {
     Windows()[widget] = &binding;
 }
 
-void WindowRegistry::Remove(HWND widget)
+void WindowRegistry::Remove(QWidget* widget)
 {
     Windows().erase(widget);
 }
 
-WindowBinding* WindowRegistry::Find(HWND widget)
+WindowBinding* WindowRegistry::Find(QWidget* widget)
 {
     if (widget == nullptr) {
         return nullptr;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/WinTypes.h"
+class QWidget;
 
 class WindowBinding;
 
 // Which binding ties a window object to which widget. One thread, no locking.
 namespace WindowRegistry {
-void Add(HWND widget, WindowBinding& binding);
-void Remove(HWND widget);
-WindowBinding* Find(HWND widget);
+void Add(QWidget* widget, WindowBinding& binding);
+void Remove(QWidget* widget);
+WindowBinding* Find(QWidget* widget);
 } // namespace WindowRegistry

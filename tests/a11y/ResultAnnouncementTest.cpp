@@ -6,6 +6,7 @@
 // and a field entered by Tab reports its focus before anything else.
 #include "engine/KeyCodes.h"
 #include "platform/dialog/MessageBox.h"
+#include "platform/internal/WindowHandle.h"
 #include "res/CalcDlgIds.h"
 #include "ui/CalcDlg.h"
 
@@ -69,8 +70,8 @@ protected:
             << "Qt's accessibility did not become active: no accessibility bus";
         QAccessible::installUpdateHandler(RecordUpdate);
         EXPECT_TRUE(m_dialog.Create());
-        m_dialog.GetSafeHwnd()->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_dialog.GetSafeHwnd()));
+        ToWidget(m_dialog.GetSafeHwnd())->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(ToWidget(m_dialog.GetSafeHwnd())));
     }
 
     ~ResultAnnouncementTest() override
@@ -83,20 +84,20 @@ protected:
     void Press(std::initializer_list<int> keys)
     {
         for (const int key : keys)
-            qobject_cast<QAbstractButton*>(m_dialog.GetDlgItem(key))->click();
+            qobject_cast<QAbstractButton*>(ToWidget(m_dialog.GetDlgItem(key)))->click();
         QTest::qWait(50);
     }
 
     // The window takes the keyboard, as it does for its user.
     void Activate()
     {
-        m_dialog.GetSafeHwnd()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_dialog.GetSafeHwnd()));
+        ToWidget(m_dialog.GetSafeHwnd())->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ToWidget(m_dialog.GetSafeHwnd())));
     }
 
     void Tab()
     {
-        QTest::keyClick(m_dialog.GetSafeHwnd()->windowHandle(), Qt::Key_Tab);
+        QTest::keyClick(ToWidget(m_dialog.GetSafeHwnd())->windowHandle(), Qt::Key_Tab);
         QTest::qWait(50);
     }
 
@@ -122,7 +123,7 @@ TEST_F(ResultAnnouncementTest, EqualsAnnouncesTheNewResult)
 // Text typed into a1 and not yet read is replaced by a key: both changes are told at once.
 TEST_F(ResultAnnouncementTest, AllAKeyChangesIsOneMessage)
 {
-    qobject_cast<QLineEdit*>(m_dialog.GetDlgItem(IDC_A1))->setText(QStringLiteral("50"));
+    qobject_cast<QLineEdit*>(ToWidget(m_dialog.GetDlgItem(IDC_A1)))->setText(QStringLiteral("50"));
     g_updates.clear();
     Press({KEY_DIGIT_7});
     const std::vector<Update> expected = {{QAccessible::EditableText, "7"},
@@ -164,15 +165,15 @@ TEST_F(ResultAnnouncementTest, EveryPressIsAcknowledged)
 TEST_F(ResultAnnouncementTest, EnteringTheFormulaTellsTheUnitAndWhatItPutsBack)
 {
     Activate();
-    qobject_cast<QLineEdit*>(m_dialog.GetDlgItem(IDC_A1))->setText(QStringLiteral("50"));
+    qobject_cast<QLineEdit*>(ToWidget(m_dialog.GetDlgItem(IDC_A1)))->setText(QStringLiteral("50"));
     g_updates.clear();
-    m_dialog.GetDlgItem(IDC_EXPRESS)->setFocus(Qt::TabFocusReason);
+    ToWidget(m_dialog.GetDlgItem(IDC_EXPRESS))->setFocus(Qt::TabFocusReason);
     QTest::qWait(50);
     EXPECT_EQ(Notifications(), std::vector<QString>{"a1 back to 30, Radian"});
 
-    m_dialog.GetDlgItem(IDC_A2)->setFocus(Qt::TabFocusReason);
+    ToWidget(m_dialog.GetDlgItem(IDC_A2))->setFocus(Qt::TabFocusReason);
     g_updates.clear();
-    m_dialog.GetDlgItem(IDC_EXPRESS)->setFocus(Qt::TabFocusReason);
+    ToWidget(m_dialog.GetDlgItem(IDC_EXPRESS))->setFocus(Qt::TabFocusReason);
     QTest::qWait(50);
     EXPECT_EQ(Notifications(), std::vector<QString>{});
 }
@@ -183,13 +184,13 @@ TEST_F(ResultAnnouncementTest, EnteringTheFormulaTellsTheUnitAndWhatItPutsBack)
 TEST_F(ResultAnnouncementTest, AFieldReportsItsFocusFirstAndNothingAsTheFocusLeaves)
 {
     Activate();
-    m_dialog.GetDlgItem(IDOK)->setFocus();
+    ToWidget(m_dialog.GetDlgItem(IDOK))->setFocus();
     g_a1Events.clear();
     Tab();
-    ASSERT_EQ(QApplication::focusWidget(), m_dialog.GetDlgItem(IDC_A1));
+    ASSERT_EQ(QApplication::focusWidget(), ToWidget(m_dialog.GetDlgItem(IDC_A1)));
     ASSERT_FALSE(g_a1Events.empty());
     EXPECT_EQ(g_a1Events.front(), QAccessible::Focus);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(m_dialog.GetDlgItem(IDC_A1))->selectedText(), "30");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(ToWidget(m_dialog.GetDlgItem(IDC_A1)))->selectedText(), "30");
     g_a1Events.clear();
     Tab();
     EXPECT_EQ(std::count(g_a1Events.begin(), g_a1Events.end(), QAccessible::TextSelectionChanged), 0);

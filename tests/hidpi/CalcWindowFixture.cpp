@@ -2,6 +2,7 @@
 #include "platform/internal/BitmapImage.h"
 
 #include "platform/CBitmap.h"
+#include "platform/internal/WindowHandle.h"
 #include "platform/internal/dialog/DialogColors.h"
 #include "res/DialogColours.h"
 #include "tests/platform/support/PointerDriver.h"
@@ -22,12 +23,12 @@ CalcWindowTest::~CalcWindowTest()
 
 QWidget& CalcWindowTest::Window()
 {
-    return *m_dialog.GetSafeHwnd();
+    return *ToWidget(m_dialog.GetSafeHwnd());
 }
 
 QWidget& CalcWindowTest::Control(int id)
 {
-    return *m_dialog.GetDlgItem(id);
+    return *ToWidget(m_dialog.GetDlgItem(id));
 }
 
 qreal CalcWindowTest::Ratio()

@@ -4,6 +4,7 @@
 #include "platform/CFont.h"
 #include "platform/internal/Controls.h"
 #include "platform/internal/ToolkitFont.h"
+#include "platform/internal/WindowHandle.h"
 #include "tests/platform/support/ButtonOwner.h"
 #include "tests/platform/support/PointerDriver.h"
 
@@ -72,12 +73,12 @@ protected:
     ButtonControlTest()
     {
         m_window.resize(200, 100);
-        owner.SubclassWindow(&m_window);
+        owner.SubclassWindow(ToHandle(&m_window));
         control = new ButtonControl(&m_window);
         SetControlId(*control, buttonId);
         SetControlStyle(*control, BS_OWNERDRAW);
         control->setGeometry(10, 10, 48, 21);
-        button.SubclassWindow(control);
+        button.SubclassWindow(ToHandle(control));
         ShowForInput(m_window);
         pointer.emplace(m_window);
     }
@@ -158,7 +159,7 @@ TEST_F(ButtonControlTest, PaintAsksTheOwnerWhichPassesTheRequestToDrawItem)
     const DRAWITEMSTRUCT& request = button.requests.back();
     EXPECT_EQ(request.CtlType, ODT_BUTTON);
     EXPECT_EQ(request.CtlID, static_cast<UINT>(buttonId));
-    EXPECT_EQ(request.hwndItem, control);
+    EXPECT_EQ(ToWidget(request.hwndItem), control);
     EXPECT_EQ(request.rcItem, CRect(0, 0, 48, 21));
     EXPECT_TRUE(request.itemState & ODS_SELECTED);
     EXPECT_EQ(button.heldFonts.back().pixelSize(), 17);
@@ -197,7 +198,7 @@ TEST_F(ButtonControlTest, EitherSideMayGoFirst)
     pointer->Click(inside);
     EXPECT_EQ(owner.clicks, std::vector<UINT>{buttonId}) << "the control works unbound";
 
-    button.SubclassWindow(control);
+    button.SubclassWindow(ToHandle(control));
     delete control;
     EXPECT_EQ(button.GetSafeHwnd(), nullptr);
     button.SetWindowText(CString(u"gone"));

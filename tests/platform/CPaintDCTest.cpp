@@ -3,6 +3,7 @@
 #include "platform/CFont.h"
 #include "platform/CWnd.h"
 #include "platform/internal/ToolkitFont.h"
+#include "platform/internal/WindowHandle.h"
 #include "tests/platform/FixtureResources.h"
 #include "tests/platform/support/ImageProbe.h"
 
@@ -52,7 +53,7 @@ TEST(CPaintDC, PaintsTheWindowInItsPaintWithTheWindowsFont)
     font.setPixelSize(15);
     widget.setFont(font);
     PaintingWindow window;
-    window.SubclassWindow(&widget);
+    window.SubclassWindow(ToHandle(&widget));
     const QImage image = widget.grab().toImage();
     EXPECT_EQ(window.initialPixelSize, 15);
     EXPECT_EQ(ColourText(PixelAt(image, 0, 0)), ColourText(RGB(255, 0, 0)));
@@ -63,7 +64,7 @@ TEST(CPaintDC, OutsideAPaintItIsNoContext)
 {
     QWidget widget;
     CWnd window;
-    window.SubclassWindow(&widget);
+    window.SubclassWindow(ToHandle(&widget));
     CPaintDC dc(&window);
     EXPECT_EQ(dc.GetSafeHdc(), nullptr);
     EXPECT_FALSE(dc.TextOut(0, 0, CString(u"x")));

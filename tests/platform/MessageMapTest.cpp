@@ -1,5 +1,6 @@
 #include "platform/CWnd.h"
 #include "platform/internal/ButtonControl.h"
+#include "platform/internal/WindowHandle.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,7 @@ TEST(MessageMap, DefaultOfASentMessageIsTheWindowProcedure)
     };
     ButtonControl control(nullptr);
     Window window;
-    ASSERT_TRUE(window.SubclassWindow(&control));
+    ASSERT_TRUE(window.SubclassWindow(ToHandle(&control)));
     window.SendMessage(BM_SETSTATE, TRUE);
     EXPECT_EQ(window.seen, 1u);
     EXPECT_TRUE(control.isDown());
@@ -118,13 +119,13 @@ TEST(MessageMap, AWidgetTakesOneWindowObjectAndAWindowObjectOneWidget)
     CWnd window;
     CWnd other;
     EXPECT_FALSE(window.SubclassWindow(nullptr));
-    EXPECT_TRUE(window.SubclassWindow(&first));
-    EXPECT_FALSE(window.SubclassWindow(&second));
-    EXPECT_FALSE(other.SubclassWindow(&first));
-    EXPECT_EQ(CWnd::FromHandlePermanent(&first), &window);
-    EXPECT_EQ(window.UnsubclassWindow(), &first);
-    EXPECT_EQ(CWnd::FromHandlePermanent(&first), nullptr);
-    EXPECT_TRUE(other.SubclassWindow(&first));
+    EXPECT_TRUE(window.SubclassWindow(ToHandle(&first)));
+    EXPECT_FALSE(window.SubclassWindow(ToHandle(&second)));
+    EXPECT_FALSE(other.SubclassWindow(ToHandle(&first)));
+    EXPECT_EQ(CWnd::FromHandlePermanent(ToHandle(&first)), &window);
+    EXPECT_EQ(ToWidget(window.UnsubclassWindow()), &first);
+    EXPECT_EQ(CWnd::FromHandlePermanent(ToHandle(&first)), nullptr);
+    EXPECT_TRUE(other.SubclassWindow(ToHandle(&first)));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/internal/ButtonControl.h"
 #include "platform/internal/Controls.h"
 #include "platform/internal/PointerTracker.h"
+#include "platform/internal/WindowHandle.h"
 #include "tests/platform/support/ButtonOwner.h"
 #include "tests/platform/support/PointerDriver.h"
 
@@ -78,11 +79,11 @@ protected:
     MouseCaptureTest()
     {
         m_window.resize(200, 100);
-        owner.SubclassWindow(&m_window);
+        owner.SubclassWindow(ToHandle(&m_window));
         control = new ButtonControl(&m_window);
         SetControlId(*control, buttonId);
         control->setGeometry(10, 10, 48, 21);
-        button.SubclassWindow(control);
+        button.SubclassWindow(ToHandle(control));
         ShowForInput(m_window);
         pointer.emplace(m_window);
     }

@@ -6,6 +6,7 @@
 #include "platform/internal/ButtonControl.h"
 #include "platform/internal/Controls.h"
 #include "platform/internal/DrawingObjectCount.h"
+#include "platform/internal/WindowHandle.h"
 #include "res/SkinBitmapIds.h"
 #include "tests/platform/support/ButtonOwner.h"
 #include "tests/platform/support/ImageProbe.h"
@@ -58,7 +59,7 @@ protected:
         QPalette palette = m_window.palette();
         palette.setColor(QPalette::Window, QColor(204, 235, 255));
         m_window.setPalette(palette);
-        owner.SubclassWindow(&m_window);
+        owner.SubclassWindow(ToHandle(&m_window));
         seven = AddButton(sevenId, u"7", QRect(10, 10, 40, 20), sevenButton);
         eight = AddButton(eightId, u"8", QRect(50, 10, 40, 20), eightButton);
         ShowForInput(m_window);
@@ -73,7 +74,7 @@ protected:
         control->setText(QString::fromUtf16(caption));
         control->setGeometry(geometry);
         control->show();
-        button.SubclassWindow(control);
+        button.SubclassWindow(ToHandle(control));
         button.m_bDrawCaption = TRUE;
         button.LoadSkinBitmaps(false, IDB_KEY_NORMAL, IDB_KEY_PRESSED, IDB_KEY_HOVER, IDB_KEY_NORMAL);
         return control;
@@ -435,7 +436,7 @@ TEST_F(SkinButtonTest, WithoutCaptionModeTheFaceIsCopiedUnscaledAndCut)
         AddButton(IDC_CLOSE, u"Close", row.geometry, close);
         close.m_bDrawCaption = FALSE;
         close.LoadSkinBitmaps(false, IDB_CLOSE_NORMAL, IDB_CLOSE_PRESSED, IDB_CLOSE_HOVER, IDB_CLOSE_NORMAL);
-        const QImage image = Shown(close.GetSafeHwnd());
+        const QImage image = Shown(ToWidget(close.GetSafeHwnd()));
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 const bool onFace = x < closeFaceWidth && y < closeFaceHeight;
@@ -444,7 +445,7 @@ TEST_F(SkinButtonTest, WithoutCaptionModeTheFaceIsCopiedUnscaledAndCut)
                     << row.name << " at " << x << "," << y;
             }
         }
-        delete close.GetSafeHwnd();
+        delete ToWidget(close.GetSafeHwnd());
     }
 }
 

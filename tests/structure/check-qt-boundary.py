@@ -18,8 +18,6 @@ PRODUCT_FOLDERS = ("app", "engine", "expr", "platform", "res", "skin", "ui")
 QT_INCLUDE = re.compile(r'^\s*#\s*include\s*[<"](Q[A-Za-z]+|Qt[A-Za-z]*/)', re.MULTILINE)
 INTERNAL_INCLUDE = re.compile(r'^\s*#\s*include\s*"(platform/internal/[^"]+)"', re.MULTILINE)
 QT_NAME = re.compile(r'\b(Q[A-Z][A-Za-z]*|Qt::)')
-# Public headers that still name Qt types behind forward declarations.
-STILL_NAMING_QT = {"platform/WinTypes.h"}
 
 
 def include_dirs(entry):
@@ -73,7 +71,7 @@ def main():
         if match:
             where = "public platform header" if folder == "platform" else "file"
             problems.append(f"{relative}: {where} includes {match.group(1)}, which only platform/'s sources may see")
-        if folder == "platform" and relative.as_posix() not in STILL_NAMING_QT:
+        if folder == "platform":
             for number, line in enumerate(text.splitlines(), 1):
                 match = QT_NAME.search(line)
                 if match:

@@ -2,6 +2,7 @@
 
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/internal/Controls.h"
+#include "platform/internal/WindowHandle.h"
 #include "platform/internal/dialog/DialogColors.h"
 #include "res/CalcDlgIds.h"
 #include "res/DialogColours.h"
@@ -57,12 +58,12 @@ CalcDialogTest::~CalcDialogTest()
 
 QWidget& CalcDialogTest::Window()
 {
-    return *m_dialog.GetSafeHwnd();
+    return *ToWidget(m_dialog.GetSafeHwnd());
 }
 
 QWidget& CalcDialogTest::Control(int id)
 {
-    return *m_dialog.GetDlgItem(id);
+    return *ToWidget(m_dialog.GetDlgItem(id));
 }
 
 QString CalcDialogTest::Text(int id)

@@ -1,6 +1,7 @@
 // How the dialog ends when it runs modally, and the application around it.
 #include "app/CalcApp.h"
 #include "platform/internal/Controls.h"
+#include "platform/internal/WindowHandle.h"
 #include "platform/internal/dialog/DialogColors.h"
 #include "res/CalcDlgIds.h"
 #include "tests/ui/CalcDialogFixture.h"
@@ -25,7 +26,7 @@ int RunModal(CCalcDlg& dialog, const std::function<void(QWidget&)>& action)
 {
     QObject guard;
     QTimer::singleShot(0, &guard, [&] {
-        QWidget& window = *dialog.GetSafeHwnd();
+        QWidget& window = *ToWidget(dialog.GetSafeHwnd());
         ShowForInput(window);
         action(window);
         QTimer::singleShot(500, &guard, [&] {
@@ -153,7 +154,7 @@ TEST_F(CalcDialogTest, TheRealMessageBoxShowsOverTheDialog)
     EXPECT_TRUE(flags.testFlags(Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(modality, Qt::ApplicationModal);
-    EXPECT_EQ(owner, m_dialog.GetSafeHwnd());
+    EXPECT_EQ(owner, ToWidget(m_dialog.GetSafeHwnd()));
     EXPECT_FALSE(okHasIcon);
     EXPECT_EQ(okText.remove(u'&'), "OK");
     EXPECT_EQ(FocusId(), IDC_RESULT);
@@ -165,7 +166,7 @@ TEST(CalcAppTest, RunsTheDialogAsTheMainWindowAndEndsTheProgram)
     CWnd* mainWindow = nullptr;
     QTimer::singleShot(0, [&] {
         mainWindow = application.m_pMainWnd;
-        QWidget& window = *mainWindow->GetSafeHwnd();
+        QWidget& window = *ToWidget(mainWindow->GetSafeHwnd());
         ShowForInput(window);
         Key(window, Qt::Key_Escape);
     });

@@ -5,6 +5,7 @@
 // nobody listens. tests/a11y checks what is announced with the bus up.
 #include "engine/KeyCodes.h"
 #include "platform/internal/Controls.h"
+#include "platform/internal/WindowHandle.h"
 #include "platform/internal/access/Announcer.h"
 #include "res/CalcDlgIds.h"
 #include "tests/ui/CalcDialogFixture.h"
@@ -72,8 +73,10 @@ TEST_F(CalcDialogTest, EveryControlIsNamedAndNoKeyByItsCaption)
         EXPECT_TRUE(words.match(name).hasMatch() && (name != key->text() || isDigitOrOk))
             << "control " << id << " is named " << name.toStdString();
     }
-    for (const QWidget* control : m_dialog.GetControls())
+    for (const HWND handle : m_dialog.GetControls()) {
+        const QWidget* control = ToWidget(handle);
         EXPECT_FALSE(control->accessibleName().isEmpty()) << "control " << ControlId(*control);
+    }
 }
 
 struct AnnouncementRow {
