@@ -104,6 +104,15 @@ rest_on() {
     move_to $((x + 1)) "$y"
 }
 
+# Out of the window beside it, on whichever side the output has room.
+leave_window_sideways() {
+    if [ "$left" -ge 40 ]; then
+        pointer mousemove $((left - 20)) $((top + 100))
+    else
+        pointer mousemove $((left + 364)) $((top + 100))
+    fi
+}
+
 expect_face() {
     local wanted=$1 name=$2 what=$3 shown kind=key control_left control_top
     [ "$name" = close ] && kind=close
@@ -138,11 +147,7 @@ else
     # Out of the window beside it, on the output.
     rest_on 7
     expect_face hover 7 "the pointer on the key"
-    if [ "$left" -ge 40 ]; then
-        pointer mousemove $((left - 20)) $((top + 100))
-    else
-        pointer mousemove $((left + 364)) $((top + 100))
-    fi
+    leave_window_sideways
     expect_face normal 7 "the pointer jumped out of the window"
 
     # Up and out through the window's top-right corner: past the right edge
@@ -164,11 +169,7 @@ else
     expect_face normal 8 "one move onto the neighbour"
     expect_face hover 7 "one move onto the key"
     # Out of the window, then straight back onto the key in one move.
-    if [ "$left" -ge 40 ]; then
-        pointer mousemove $((left - 20)) $((top + 100))
-    else
-        pointer mousemove $((left + 364)) $((top + 100))
-    fi
+    leave_window_sideways
     expect_face normal 7 "the pointer out of the window again"
     move_to "$x" "$y"
     expect_face hover 7 "straight back onto the key"
