@@ -1,13 +1,13 @@
 #include "platform/dialog/CDataExchange.h"
 
-#include "platform/dialog/CDialog.h"
+#include "platform/CWnd.h"
 #include "platform/dialog/WindowOperations.h"
 
 #include "platform/internal/WindowHandle.h"
 
 #include <QLineEdit>
 
-CDataExchange::CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate)
+CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
     : m_bSaveAndValidate(bSaveAndValidate)
     , m_pDlgWnd(pDlgWnd)
 {

@@ -2,14 +2,14 @@
 
 #include "platform/WinTypes.h"
 
-class CDialog;
+class CWnd;
 
 // One run of a dialog's data exchange (DoDataExchange): its direction and
 // where it stopped. The DDX_ functions do nothing once it has failed, so the
 // bindings after a failed one are neither read nor written.
 class CDataExchange {
 public:
-    CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate);
+    CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate);
 
     // The control numbered nIDC in the dialog, remembered as the one a
     // failure puts the focus on; null if the dialog has no such control.
@@ -21,7 +21,7 @@ public:
     bool HasFailed() const { return m_bFailed; }
 
     BOOL m_bSaveAndValidate;
-    CDialog* m_pDlgWnd;
+    CWnd* m_pDlgWnd;
 
 private:
     HWND m_hWndLastControl = nullptr;

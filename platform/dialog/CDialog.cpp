@@ -14,7 +14,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 namespace {
@@ -161,14 +160,6 @@ void CDialog::OnCancel()
 
 void CDialog::DoDataExchange(CDataExchange*)
 {
-}
-
-std::vector<HWND> CDialog::GetControls() const
-{
-    std::vector<HWND> controls;
-    controls.reserve(m_toolkit->controls.size());
-    std::transform(m_toolkit->controls.begin(), m_toolkit->controls.end(), std::back_inserter(controls), ToHandle);
-    return controls;
 }
 
 void CDialog::FocusFirstTabStop()

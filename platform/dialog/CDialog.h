@@ -4,7 +4,6 @@
 #include "platform/dialog/MessageBox.h"
 
 #include <memory>
-#include <vector>
 
 class CDataExchange;
 
@@ -35,9 +34,6 @@ public:
     // members, FALSE writes the members to the controls. FALSE if a binding failed.
     // Notifications from the controls are ignored while it runs.
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
-
-    // The controls in template order (tab order and z-order).
-    std::vector<HWND> GetControls() const;
 
     virtual BOOL OnInitDialog();
     // Reads the data back and, if every field holds a valid value, ends with IDOK.

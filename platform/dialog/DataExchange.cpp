@@ -2,7 +2,6 @@
 
 #include "platform/CWnd.h"
 #include "platform/core/NumberText.h"
-#include "platform/dialog/CDialog.h"
 #include "platform/dialog/MessageBox.h"
 #include "platform/internal/Controls.h"
 #include "platform/internal/QtText.h"
@@ -127,17 +126,17 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
     if (first == nullptr) {
         return;
     }
-    const std::vector<HWND> controls = pDX->m_pDlgWnd->GetControls();
-    const auto start = std::find(controls.begin(), controls.end(), ToHandle(first));
+    const std::vector<QWidget*> controls = ControlsInTemplateOrder(*first->parentWidget());
+    const auto start = std::ranges::find(controls, first);
     if (pDX->m_bSaveAndValidate) {
         value = -1;
     }
     int index = 0;
     for (auto control = start; control != controls.end(); ++control) {
-        if (control != start && (ControlStyle(*ToWidget(*control)) & WS_GROUP)) {
+        if (control != start && (ControlStyle(**control) & WS_GROUP)) {
             break;
         }
-        auto* radio = qobject_cast<QRadioButton*>(ToWidget(*control));
+        auto* radio = qobject_cast<QRadioButton*>(*control);
         if (radio == nullptr) {
             continue;
         }

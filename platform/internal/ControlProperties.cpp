@@ -3,10 +3,13 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* controlIdProperty = "raruvidControlId";
 constexpr const char* controlStyleProperty = "raruvidControlStyle";
+constexpr const char* controlIndexProperty = "raruvidControlIndex";
 
 } // namespace
 
@@ -39,4 +42,20 @@ QWidget* FindControl(const QWidget& parent, int id)
         }
     }
     return nullptr;
+}
+
+void SetControlIndex(QWidget& control, int index)
+{
+    control.setProperty(controlIndexProperty, index);
+}
+
+std::vector<QWidget*> ControlsInTemplateOrder(const QWidget& parent)
+{
+    const auto children = parent.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    std::vector<QWidget*> controls;
+    std::copy_if(children.begin(), children.end(), std::back_inserter(controls),
+                 [](const QWidget* child) { return child->property(controlIndexProperty).isValid(); });
+    std::ranges::sort(controls, {},
+                      [](const QWidget* control) { return control->property(controlIndexProperty).toInt(); });
+    return controls;
 }

@@ -3,7 +3,7 @@
 
 Reads every `#include "..."` of the product folders and treats a header and
 its source (X.h, X.cpp) as one file. Fails when files include each other in a
-circle, directly or through others, unless the circle is one still known.
+circle, directly or through others.
 
 Usage: check-include-cycles.py SOURCE_DIR
 """
@@ -13,8 +13,6 @@ import sys
 
 PRODUCT_FOLDERS = ("app", "engine", "expr", "platform", "res", "skin", "ui")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
-# The dialog constructs its data exchange, which looks up the dialog's controls.
-STILL_CIRCULAR = [{"platform/dialog/CDataExchange", "platform/dialog/CDialog"}]
 
 
 def include_graph(source):
@@ -72,7 +70,7 @@ def circles(graph):
 def main():
     source = pathlib.Path(sys.argv[1]).resolve()
     graph = include_graph(source)
-    problems = [circle for circle in circles(graph) if circle not in STILL_CIRCULAR]
+    problems = circles(graph)
     for circle in problems:
         print("files include each other in a circle: " + ", ".join(sorted(circle)))
     if problems:

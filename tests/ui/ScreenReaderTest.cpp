@@ -5,7 +5,6 @@
 // nobody listens. tests/a11y checks what is announced with the bus up.
 #include "engine/KeyCodes.h"
 #include "platform/internal/Controls.h"
-#include "platform/internal/WindowHandle.h"
 #include "platform/internal/access/Announcer.h"
 #include "res/CalcDlgIds.h"
 #include "tests/ui/CalcDialogFixture.h"
@@ -73,8 +72,7 @@ TEST_F(CalcDialogTest, EveryControlIsNamedAndNoKeyByItsCaption)
         EXPECT_TRUE(words.match(name).hasMatch() && (name != key->text() || isDigitOrOk))
             << "control " << id << " is named " << name.toStdString();
     }
-    for (const HWND handle : m_dialog.GetControls()) {
-        const QWidget* control = ToWidget(handle);
+    for (const QWidget* control : ControlsInTemplateOrder(Window())) {
         EXPECT_FALSE(control->accessibleName().isEmpty()) << "control " << ControlId(*control);
     }
 }

@@ -112,6 +112,7 @@ DialogWindow BuildDialogWindow(const DialogTemplate& dialogTemplate)
         QWidget* control = CreateControl(window, items[index]);
         SetControlId(*control, items[index].id);
         SetControlStyle(*control, items[index].style);
+        SetControlIndex(*control, static_cast<int>(index));
         control->setGeometry(PixelRect(items[index]));
         ApplyAccessibility(*control, dialogTemplate, index);
         ApplyStyle(*control, items[index].style);
