@@ -64,7 +64,8 @@ struct KeypadKeyRow {
     KeyKind kind;
     int digit = 0; // the digit keys' digit
     KeyFunction function = nullptr;
-    KeyFunction inverse = nullptr; // the "Inv" form; null where the key neither reads nor clears "Inv"
+    KeyFunction inverse = nullptr;      // the "Inv" form; null where the key neither reads nor clears "Inv"
+    const char* waitingWords = nullptr; // a two-operand key's operation as said while it waits: "7 times"
 };
 
 namespace keypad_keys {
@@ -79,9 +80,9 @@ constexpr KeypadKeyRow Key(int controlId, KeyKind kind)
     return {controlId, kind};
 }
 
-constexpr KeypadKeyRow Binary(int controlId, KeyFunction function, KeyFunction inverse = nullptr)
+constexpr KeypadKeyRow Binary(int controlId, const char* words, KeyFunction function, KeyFunction inverse = nullptr)
 {
-    return {controlId, KeyKind::Binary, 0, function, inverse};
+    return {controlId, KeyKind::Binary, 0, function, inverse, words};
 }
 
 constexpr KeypadKeyRow Unary(int controlId, KeyFunction function, KeyFunction inverse = nullptr)
@@ -109,12 +110,12 @@ inline constexpr auto kRows = std::to_array<KeypadKeyRow>({
     Key(KEY_CLEAR_ENTRY, KeyKind::ClearEntry),
     Key(KEY_CLEAR, KeyKind::Clear),
     Key(KEY_EQUALS, KeyKind::Equals),
-    Binary(KEY_ADD, [](double a, double b, bool) { return b + a; }),
-    Binary(KEY_SUBTRACT, [](double a, double b, bool) { return a - b; }),
-    Binary(KEY_MULTIPLY, [](double a, double b, bool) { return b * a; }),
-    Binary(KEY_DIVIDE, [](double a, double b, bool) { return a / b; }),
+    Binary(KEY_ADD, "plus", [](double a, double b, bool) { return b + a; }),
+    Binary(KEY_SUBTRACT, "minus", [](double a, double b, bool) { return a - b; }),
+    Binary(KEY_MULTIPLY, "times", [](double a, double b, bool) { return b * a; }),
+    Binary(KEY_DIVIDE, "divided by", [](double a, double b, bool) { return a / b; }),
     Binary(
-        KEY_POWER, [](double a, double b, bool) { return std::pow(a, b); },
+        KEY_POWER, "to the power of", [](double a, double b, bool) { return std::pow(a, b); },
         [](double a, double b, bool) { return std::pow(a, 1.0 / b); }),
     Unary(
         KEY_SIN, [](double x, double, bool degrees) { return Trigonometry::Sine(x, degrees); },
@@ -189,13 +190,16 @@ constexpr bool OperationKeysHaveFunctions()
 {
     return std::ranges::all_of(kRows, [](const KeypadKeyRow& row) {
         const bool operation = row.kind == KeyKind::Binary || row.kind == KeyKind::Unary;
-        return operation == (row.function != nullptr) && (operation || row.inverse == nullptr);
+        const bool binary = row.kind == KeyKind::Binary;
+        return operation == (row.function != nullptr) && (operation || row.inverse == nullptr)
+            && binary == (row.waitingWords != nullptr);
     });
 }
 
 static_assert(EveryKeyHasOneRow(), "two rows name the same key");
 static_assert(EveryDigitHasOneKey(), "each digit 0 to 9 has exactly one key");
-static_assert(OperationKeysHaveFunctions(), "exactly the operation keys have functions");
+static_assert(OperationKeysHaveFunctions(),
+              "exactly the operation keys have functions, and the two-operand keys words");
 
 }
 

@@ -4,19 +4,7 @@
 #include "platform/core/NumberText.h"
 #include "platform/dialog/ScreenReader.h"
 
-#include <array>
-#include <utility>
-
 namespace {
-
-// The operation that waits after an operator key, as it is said: "7 times".
-constexpr auto kOperationWords = std::to_array<std::pair<int, const char16_t*>>({
-    {KEY_ADD, u"plus"},
-    {KEY_SUBTRACT, u"minus"},
-    {KEY_MULTIPLY, u"times"},
-    {KEY_DIVIDE, u"divided by"},
-    {KEY_POWER, u"to the power of"},
-});
 
 CString Shown(double value)
 {
@@ -28,10 +16,9 @@ CString Shown(double value)
 CString KeyAnnouncement(int key, const CString& shownBefore, const CString& shownAfter)
 {
     const bool changed = shownBefore != shownAfter;
-    for (const auto& [operatorKey, words] : kOperationWords) {
-        if (operatorKey == key) {
-            return changed ? CString(words) : CString(shownAfter.Str() + u' ' + words);
-        }
+    if (const KeypadKeyRow* row = FindKeypadKey(key); row != nullptr && row->waitingWords != nullptr) {
+        const CString words = CString::FromUtf8(row->waitingWords);
+        return changed ? words : CString(shownAfter.Str() + u' ' + words.Str());
     }
     return changed ? CString() : CString(u"Still " + shownAfter.Str());
 }
