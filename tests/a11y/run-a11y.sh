@@ -88,10 +88,6 @@ run_reader() {
     return $((failures > 0))
 }
 
-window_manager_is_up() {
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
-
 # speech-dispatcher, which Orca starts itself, speaks through its dummy module
 # into ALSA's null device: no synthesizer and no sound card are needed.
 prepare_speech() {
@@ -124,13 +120,8 @@ stop_orca() {
 run_orca() {
     local program=$1 work=$2 driver=$3 failures=0 orca_pid
     prepare_speech
-    openbox >"$work/openbox.log" 2>&1 &
-    track $!
-    # openbox may take several seconds on a busy machine: up to 20.
-    for _ in 1 2 3 4; do
-        wait_for window_manager_is_up && break
-    done
-    window_manager_is_up || { cat "$work/openbox.log"; echo "FAIL: openbox did not start"; return 1; }
+    start_server_client window_manager_is_up "$work/openbox.log" openbox ||
+        { cat "$work/openbox.log"; echo "FAIL: openbox did not start"; return 1; }
     "$program" >"$work/raruvid.log" 2>&1 &
     app_pid=$!
     track "$app_pid"

@@ -36,12 +36,14 @@ xdotool() {
     x_retry command xdotool "$@"
 }
 
-wm_is_up() {
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+start_wm() {
+    start_server_client window_manager_is_up "$work/wm.log" "$@" ||
+        { cat "$work/wm.log"; echo "FAIL: $wm did not start"; exit 1; }
+    echo "ok: $wm manages the windows"
 }
 case "$wm" in
     bare) ;;
-    openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & track $! ;;
+    openbox) start_wm openbox --sm-disable ;;
     xfwm4)
         # xfwm4 reads its settings from xfconfd, which a session bus starts;
         # both keep their files in the scratch folder.
@@ -50,15 +52,10 @@ case "$wm" in
         track $!
         export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
         wait_for test -S "$work/bus" || { cat "$work/dbus.log"; echo "FAIL: no session bus"; exit 1; }
-        xfwm4 --compositor=off >"$work/wm.log" 2>&1 &
-        track $!
+        start_wm xfwm4 --compositor=off
         ;;
     *) echo "usage: run-pointer.sh bare|openbox|xfwm4 RARUVID" >&2; exit 2 ;;
 esac
-if [ "$wm" != bare ]; then
-    wait_for wm_is_up || { cat "$work/wm.log"; echo "FAIL: $wm did not start"; exit 1; }
-    echo "ok: $wm manages the windows"
-fi
 
 xdotool mousemove 0 0
 export LSAN_OPTIONS="suppressions=$here/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"

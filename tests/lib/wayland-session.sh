@@ -6,8 +6,8 @@
 
 # start_compositor headless|nested|mutter: starts the session bus and the
 # compositor on the socket wayland-raruvid in the scratch folder, and sets
-# display_of_x (the virtual X server, for the nested setups) and
-# compositor_pid. Skips when the compositor cannot run here.
+# display_of_x (the virtual X server, for the nested setups). Skips when the
+# compositor cannot run here.
 start_compositor() {
     # shellcheck disable=SC2154 # begin_session (x11-session.sh) sets session_work
     local mode=$1 work=$session_work weston_options compositor
@@ -36,10 +36,7 @@ start_compositor() {
         # Mutter's nested output is 800 x 600.
         mutter) compositor=(mutter --nested --wayland --no-x11 --wayland-display=wayland-raruvid) ;;
     esac
-    DISPLAY=$display_of_x "${compositor[@]}" >"$work/compositor.out" 2>&1 &
-    compositor_pid=$!
-    track "$compositor_pid"
-    if ! wait_for compositor_is_up; then
+    if ! DISPLAY=$display_of_x start_server_client compositor_is_up "$work/compositor.out" "${compositor[@]}"; then
         cat "$work/compositor.out" "$work/compositor.log" 2>/dev/null || true
         skip "${compositor[0]} ($mode) did not start here"
     fi
@@ -54,8 +51,9 @@ start_compositor() {
     fi
 }
 
+# shellcheck disable=SC2154 # start_server_client (x11-session.sh) sets client_pid
 compositor_is_up() {
-    kill -0 "$compositor_pid" 2>/dev/null && [ -S "$session_work/wayland-raruvid" ]
+    kill -0 "$client_pid" 2>/dev/null && [ -S "$session_work/wayland-raruvid" ]
 }
 
 # The nested setups' pointer: xdotool positions on the X screen, where the

@@ -70,6 +70,37 @@ x_retry() {
     return 1
 }
 
+# start_server_client CHECK LOG COMMAND...: starts a client that serves the
+# session (a window manager, a nested compositor) and waits up to twenty
+# seconds, as a busy machine may need, for CHECK to succeed; sets client_pid.
+# A client that ended before that, as one does when the server resets its new
+# connection, is started again, up to three times in all. The output of every
+# attempt goes to LOG.
+start_server_client() {
+    local check=$1 log=$2 attempt _
+    shift 2
+    for attempt in 1 2 3; do
+        "$@" >>"$log" 2>&1 &
+        client_pid=$!
+        track "$client_pid"
+        for _ in $(seq 200); do
+            "$check" && return 0
+            kill -0 "$client_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -0 "$client_pid" 2>/dev/null && return 1
+        wait "$client_pid" 2>/dev/null || true
+        echo "($1 ended at start, attempt $attempt)" >>"$log"
+    done
+    return 1
+}
+
+# A window manager that follows the desktop conventions says it is there on the
+# root window.
+window_manager_is_up() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
 # find_window NAME_REGEX: the first visible window with a matching name,
 # waiting up to ten seconds.
 find_window() {
