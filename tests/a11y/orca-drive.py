@@ -83,12 +83,8 @@ class OrcaLog:
 
 
 def press(*keys):
-    # The X server of some sandboxes now and then resets a new connection.
-    for _ in range(3):
-        if subprocess.run(["xdotool", "key", "--delay", "120", *keys], check=False).returncode == 0:
-            return
-        time.sleep(0.2)
-    fail(f"xdotool could not press {keys}")
+    if subprocess.run(["xdotool", "key", "--delay", "120", *keys], check=False).returncode != 0:
+        fail(f"xdotool could not press {keys}")
 
 
 def step(log, what, keys, pattern, seconds=STEP_SECONDS):

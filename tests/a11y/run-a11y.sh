@@ -65,21 +65,14 @@ check_program_ended() {
     fi
 }
 
-# The real program, started once more if its connection to the X server was
-# reset at start, then the reader's checks, then its end.
+# The real program, then the reader's checks, then its end.
 run_reader() {
-    local program=$1 work=$2 failures=0 status=0
-    for attempt in 1 2; do
-        "$program" >"$work/raruvid.log" 2>&1 &
-        app_pid=$!
-        track "$app_pid"
-        status=0
-        reader wait "$app_pid" || status=$?
-        [ "$status" -eq 2 ] || break
-        echo "the program ended at start (attempt $attempt):"
-        cat "$work/raruvid.log"
-    done
-    [ "$status" -eq 0 ] || { cat "$work/raruvid.log"; echo "FAIL: the program did not come up on the accessibility bus"; return 1; }
+    local program=$1 work=$2 failures=0
+    "$program" >"$work/raruvid.log" 2>&1 &
+    app_pid=$!
+    track "$app_pid"
+    reader wait "$app_pid" ||
+        { cat "$work/raruvid.log"; echo "FAIL: the program did not come up on the accessibility bus"; return 1; }
 
     enable_accessibility || { echo "FAIL: the accessibility bus refused to be enabled"; return 1; }
     reader check || failures=$((failures + 1))
@@ -132,7 +125,7 @@ run_orca() {
     done
     [ -n "$window" ] || { cat "$work/raruvid.log"; echo "FAIL: no calculator window"; return 1; }
     # The keys go to the calculator.
-    x_retry xdotool windowactivate --sync "$window"
+    xdotool windowactivate --sync "$window"
     /usr/bin/python3 "$here/orca-launch.py" "$work/orca-debug.log" "$work/orca-prefs" >"$work/orca.log" 2>&1 &
     orca_pid=$!
     track "$orca_pid"
@@ -147,14 +140,9 @@ run_orca() {
     return $((failures > 0))
 }
 
-# The test program, run once more only if it could not reach the X server.
 run_qt_test() {
     local test_program=$1 work=$2 status=0
-    for attempt in 1 2; do
-        status=0
-        timeout 60 "$test_program" >"$work/qt-test.log" 2>&1 || status=$?
-        grep -q 'could not connect to display' "$work/qt-test.log" || break
-    done
+    timeout 60 "$test_program" >"$work/qt-test.log" 2>&1 || status=$?
     cat "$work/qt-test.log"
     return "$status"
 }

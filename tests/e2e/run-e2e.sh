@@ -21,11 +21,6 @@ work=$session_work
 
 start_xvfb 5 || { echo "FAIL: Xvfb did not start"; exit 1; }
 
-# The X server of some sandboxes now and then resets a new connection.
-xdotool() {
-    x_retry command xdotool "$@"
-}
-
 xdotool mousemove 0 0
 
 # A sanitizer build reports leaks at exit; those of the system libraries are not ours.
@@ -82,7 +77,7 @@ if [ $((left - 340)) -ge -1 ] && [ $((left - 340)) -le 1 ] && [ $((top - 211)) -
 else
     fail "window at $left,$top, expected centred near 340,211"
 fi
-if x_retry import -window "$window" "png:$screenshot" 2>/dev/null; then
+if import -window "$window" "png:$screenshot" 2>/dev/null; then
     echo "ok: screenshot in $screenshot"
 else
     fail "no screenshot"

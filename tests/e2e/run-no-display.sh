@@ -59,7 +59,7 @@ if window=$(find_window '^Raruvid Udodidevud$'); then
     program_ended() {
         ! kill -0 "$app_pid" 2>/dev/null
     }
-    x_retry xdotool windowfocus --sync "$window" key Escape || true
+    xdotool windowfocus --sync "$window" key Escape || true
     wait_for program_ended || fail "Escape did not end the program started on X"
 else
     fail "with QT_QPA_PLATFORM=\"wayland;xcb\" and no compositor no window opened: $(cat "$work/fallback.log")"

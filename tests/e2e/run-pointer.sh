@@ -32,10 +32,6 @@ work=$session_work
 
 start_xvfb 5 || { echo "FAIL: Xvfb did not start"; exit 1; }
 
-xdotool() {
-    x_retry command xdotool "$@"
-}
-
 start_wm() {
     start_server_client window_manager_is_up "$work/wm.log" "$@" ||
         { cat "$work/wm.log"; echo "FAIL: $wm did not start"; exit 1; }

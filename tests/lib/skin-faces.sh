@@ -7,7 +7,7 @@
 
 # "R G B" of one pixel of the root window.
 screen_pixel() {
-    x_retry import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
         sed -n 's/^0,0: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
 }
 

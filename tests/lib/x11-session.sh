@@ -1,8 +1,7 @@
 # shellcheck shell=bash
 # Sourced by the scripts that run programs on a private virtual X server: a
-# scratch folder, a server on a free display, X tools run again when this
-# sandbox's server resets a new connection, and every started process stopped
-# on exit. The sourcing script runs under `set -euo pipefail`.
+# scratch folder, a server on a free display, and every started process
+# stopped on exit. The sourcing script runs under `set -euo pipefail`.
 
 # Processes to stop on exit, in the order they were started.
 session_pids=()
@@ -43,12 +42,16 @@ wait_for() {
 
 # start_xvfb SECONDS [OPTION...]: starts Xvfb on a display it picks itself, so
 # parallel runs do not collide, and exports DISPLAY. Waits up to SECONDS for the
-# display; fails showing the server's log if none comes. Options go to Xvfb
-# (-noreset keeps the root window's properties when the last client leaves).
+# display; fails showing the server's log if none comes. Options go to Xvfb.
+# -noreset: by default the server resets whenever its last client leaves, and a
+# connection opened meanwhile is dropped; a tool that comes and goes (the
+# accessibility library reads the bus address from the root window, xdotool
+# runs once per step) would now and then cut off the program as it starts.
+# Without the reset, the root window's properties also stay.
 start_xvfb() {
     local seconds=$1 _
     shift
-    Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp "$@" 5>"$session_work/display" 2>"$session_work/xvfb.log" &
+    Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -noreset "$@" 5>"$session_work/display" 2>"$session_work/xvfb.log" &
     track $!
     for _ in $(seq $((seconds * 10))); do
         [ -s "$session_work/display" ] && break
@@ -59,38 +62,20 @@ start_xvfb() {
     export DISPLAY
 }
 
-# Runs an X tool up to three times: a tool that could not connect is run again,
-# so only the program is under test.
-x_retry() {
-    local _
-    for _ in 1 2 3; do
-        "$@" && return 0
-        sleep 0.2
-    done
-    return 1
-}
-
 # start_server_client CHECK LOG COMMAND...: starts a client that serves the
-# session (a window manager, a nested compositor) and waits up to twenty
-# seconds, as a busy machine may need, for CHECK to succeed; sets client_pid.
-# A client that ended before that, as one does when the server resets its new
-# connection, is started again, up to three times in all. The output of every
-# attempt goes to LOG.
+# session (a window manager, a nested compositor), its output going to LOG, and
+# waits up to twenty seconds, as a busy machine may need, for CHECK to succeed;
+# sets client_pid. Fails at once when the client ends before that.
 start_server_client() {
-    local check=$1 log=$2 attempt _
+    local check=$1 log=$2 _
     shift 2
-    for attempt in 1 2 3; do
-        "$@" >>"$log" 2>&1 &
-        client_pid=$!
-        track "$client_pid"
-        for _ in $(seq 200); do
-            "$check" && return 0
-            kill -0 "$client_pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -0 "$client_pid" 2>/dev/null && return 1
-        wait "$client_pid" 2>/dev/null || true
-        echo "($1 ended at start, attempt $attempt)" >>"$log"
+    "$@" >"$log" 2>&1 &
+    client_pid=$!
+    track "$client_pid"
+    for _ in $(seq 200); do
+        "$check" && return 0
+        kill -0 "$client_pid" 2>/dev/null || return 1
+        sleep 0.1
     done
     return 1
 }
@@ -135,20 +120,13 @@ settled_origin() {
 }
 
 # start_calculator PROGRAM LOG: starts the program and waits for its window,
-# setting app_pid and window. A start whose connection to the server was reset
-# is tried once more. Fails, showing the log, when no window comes.
+# setting app_pid and window. Fails, showing the log, when no window comes.
 # shellcheck disable=SC2034 # window is the caller's
 start_calculator() {
-    window=
-    for _ in 1 2; do
-        "$1" >"$2" 2>&1 &
-        app_pid=$!
-        track "$app_pid"
-        window=$(find_window '^Raruvid Udodidevud$') && return 0
-        kill -0 "$app_pid" 2>/dev/null && break
-        wait "$app_pid" || true
-        app_pid=
-    done
+    "$1" >"$2" 2>&1 &
+    app_pid=$!
+    track "$app_pid"
+    window=$(find_window '^Raruvid Udodidevud$') && return 0
     cat "$2"
     return 1
 }

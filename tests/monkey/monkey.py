@@ -177,7 +177,7 @@ def main():
                 print(f"monkey: {monkey.events} events, {monkey.program.starts} starts, {monkey.boxes} boxes, "
                       f"{resident} KiB", flush=True)
         monkey.finish()
-    except (Failure, xtools.ServerUnreachable) as failure:
+    except Failure as failure:
         print(f"FAIL: {failure}")
         print(f"monkey: seed {seed}, after {monkey.events} events; the last ones:")
         print("\n".join(monkey.history))

@@ -12,8 +12,6 @@ WINDOW_NAME = "Raruvid Udodidevud"
 # A sanitizer's report, or the toolkit giving up: each fails the run.
 REPORT_MARKERS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
                   "SUMMARY: UndefinedBehaviorSanitizer", "QFATAL", "Segmentation fault")
-# What a start says when this sandbox's X server reset its new connection.
-CONNECTION_RESET = "could not connect to display"
 
 
 class Failure(Exception):
@@ -42,18 +40,14 @@ class Program:
         return xtools.window_state(self.window)[0] == "viewable"
 
     def start(self):
-        for _ in range(2):
-            self.starts += 1
-            self.log = self.work / f"raruvid-{self.starts}.log"
-            with open(self.log, "wb") as log:
-                self.process = subprocess.Popen([str(self.path)], stdout=log, stderr=subprocess.STDOUT)
-            self.window = self._wait_for_window()
-            self.events = 0
-            if self.window is not None:
-                return
-            if self.running() or CONNECTION_RESET not in self.log_text().lower():
-                break
-        raise Failure(f"start {self.starts} showed no calculator window")
+        self.starts += 1
+        self.log = self.work / f"raruvid-{self.starts}.log"
+        with open(self.log, "wb") as log:
+            self.process = subprocess.Popen([str(self.path)], stdout=log, stderr=subprocess.STDOUT)
+        self.window = self._wait_for_window()
+        self.events = 0
+        if self.window is None:
+            raise Failure(f"start {self.starts} showed no calculator window")
 
     def _wait_for_window(self):
         deadline = time.monotonic() + 20

@@ -1,23 +1,10 @@
 """The X tools the monkey drives the program with: xdotool for the pointer and
-the keyboard, xclip for the clipboard. A tool whose connection this sandbox's
-X server reset is run again, so only the program is under test."""
+the keyboard, xclip for the clipboard."""
 import subprocess
 import time
 
-_CONNECTION_TROUBLE = ("Can't open display", "Failed creating new xdo instance", "unable to open display")
-
-
-class ServerUnreachable(Exception):
-    """The X tools could not reach the server three times in a row."""
-
-
 def _run(tool, *arguments):
-    for _ in range(3):
-        done = subprocess.run([tool, *map(str, arguments)], capture_output=True, text=True, timeout=60)
-        if done.returncode == 0 or not any(trouble in done.stderr for trouble in _CONNECTION_TROUBLE):
-            return done
-        time.sleep(0.2)
-    raise ServerUnreachable(f"{tool} could not reach the X server: {done.stderr.strip()}")
+    return subprocess.run([tool, *map(str, arguments)], capture_output=True, text=True, timeout=60)
 
 
 def xdotool(*arguments):

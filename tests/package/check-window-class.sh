@@ -20,7 +20,7 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head 
 [ -n "$window" ] || { echo "FAIL: the program showed no window"; exit 1; }
 
 # WM_CLASS(STRING) = "instance", "class"
-class=$(x_retry xprop -id "$window" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
+class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
 expected=$(sed -n 's/^StartupWMClass=//p' "$entry")
 echo "WM_CLASS class: '$class', StartupWMClass: '$expected'"
 [ -n "$class" ] && [ "$class" = "$expected" ]

@@ -24,18 +24,14 @@ here=$(cd "$(dirname "$0")" && pwd)
 begin_session
 work=$session_work
 
-# -noreset: the work area set on the root window stays when a tool disconnects.
-start_xvfb 10 -noreset || { echo "FAIL: Xvfb did not start"; exit 1; }
-xdotool() {
-    x_retry command xdotool "$@"
-}
+start_xvfb 10 || { echo "FAIL: Xvfb did not start"; exit 1; }
 xdotool mousemove 0 0
 export LSAN_OPTIONS="suppressions=$here/../e2e/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 window=
 app_pid=
 # start [ENVIRONMENT=VALUE...] [-- ARGUMENT...]: starts the program and waits
-# for its window; a start whose connection to the server was reset is tried once more.
+# for its window.
 start() {
     local environment=() arguments=()
     while [ $# -gt 0 ] && [ "$1" != -- ]; do
@@ -44,17 +40,14 @@ start() {
     done
     [ $# -eq 0 ] || { shift; arguments=("$@"); }
     window=
-    for _ in 1 2; do
-        env "${environment[@]}" "$program" "${arguments[@]}" >"$work/raruvid.log" 2>&1 &
-        app_pid=$!
-        track "$app_pid"
-        for _ in $(seq 50); do
-            window=$(command xdotool search --onlyvisible --name '^Raruvid Udodidevud$' 2>/dev/null | head -n 1) || true
-            [ -n "$window" ] && return 0
-            kill -0 "$app_pid" 2>/dev/null || break
-            sleep 0.2
-        done
-        kill -0 "$app_pid" 2>/dev/null && break
+    env "${environment[@]}" "$program" "${arguments[@]}" >"$work/raruvid.log" 2>&1 &
+    app_pid=$!
+    track "$app_pid"
+    for _ in $(seq 50); do
+        window=$(xdotool search --onlyvisible --name '^Raruvid Udodidevud$' 2>/dev/null | head -n 1) || true
+        [ -n "$window" ] && return 0
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.2
     done
     cat "$work/raruvid.log"
     echo "FAIL: no calculator window"
@@ -80,7 +73,7 @@ screenshot() {
     local previous=$1.previous
     rm -f "$previous"
     for _ in $(seq 50); do
-        x_retry import -window "$window" "png:$1"
+        import -window "$window" "png:$1"
         if [ "$(convert "$1" -format '%[hex:p{5,25}]' info:)" = CCEBFF ] && [ -f "$previous" ] &&
             compare -metric AE "$1" "$previous" null: 2>/dev/null; then
             return 0
