@@ -115,15 +115,8 @@ run_orca() {
     prepare_speech
     start_server_client window_manager_is_up "$work/openbox.log" openbox ||
         { cat "$work/openbox.log"; echo "FAIL: openbox did not start"; return 1; }
-    "$program" >"$work/raruvid.log" 2>&1 &
-    app_pid=$!
-    track "$app_pid"
     local window
-    for _ in $(seq 50); do
-        window=$(xdotool search --onlyvisible --name '^Raruvid Udodidevud$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-        sleep 0.2
-    done
-    [ -n "$window" ] || { cat "$work/raruvid.log"; echo "FAIL: no calculator window"; return 1; }
+    start_calculator "$work/raruvid.log" "$program" || { echo "FAIL: no calculator window"; return 1; }
     # The keys go to the calculator.
     xdotool windowactivate --sync "$window"
     /usr/bin/python3 "$here/orca-launch.py" "$work/orca-debug.log" "$work/orca-prefs" >"$work/orca.log" 2>&1 &

@@ -25,7 +25,7 @@ xdotool mousemove 0 0
 
 # A sanitizer build reports leaks at exit; those of the system libraries are not ours.
 export LSAN_OPTIONS="suppressions=$here/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-start_calculator "$program" "$work/raruvid.log" || { echo "FAIL: no calculator window"; exit 1; }
+start_calculator "$work/raruvid.log" "$program" || { echo "FAIL: no calculator window"; exit 1; }
 
 # Clicks the middle of the named control (see calculator-layout.sh).
 click_control() {

@@ -55,7 +55,7 @@ esac
 
 xdotool mousemove 0 0
 export LSAN_OPTIONS="suppressions=$here/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-start_calculator "$program" "$work/raruvid.log" || { echo "FAIL: no calculator window"; exit 1; }
+start_calculator "$work/raruvid.log" "$program" || { echo "FAIL: no calculator window"; exit 1; }
 sleep 0.5
 read -r origin_x origin_y <<<"$(window_origin "$window")"
 echo "ok: the window's client area lies at $origin_x,$origin_y"

@@ -119,14 +119,18 @@ settled_origin() {
     return 1
 }
 
-# start_calculator PROGRAM LOG: starts the program and waits for its window,
-# setting app_pid and window. Fails, showing the log, when no window comes.
+# start_calculator LOG COMMAND...: starts the program (COMMAND may set its
+# environment with env, and give it arguments), its output going to LOG, and
+# waits for its window, setting app_pid and window. Fails, showing the log,
+# when no window comes.
 # shellcheck disable=SC2034 # window is the caller's
 start_calculator() {
-    "$1" >"$2" 2>&1 &
+    local log=$1
+    shift
+    "$@" >"$log" 2>&1 &
     app_pid=$!
     track "$app_pid"
     window=$(find_window '^Raruvid Udodidevud$') && return 0
-    cat "$2"
+    cat "$log"
     return 1
 }

@@ -39,19 +39,8 @@ start() {
         shift
     done
     [ $# -eq 0 ] || { shift; arguments=("$@"); }
-    window=
-    env "${environment[@]}" "$program" "${arguments[@]}" >"$work/raruvid.log" 2>&1 &
-    app_pid=$!
-    track "$app_pid"
-    for _ in $(seq 50); do
-        window=$(xdotool search --onlyvisible --name '^Raruvid Udodidevud$' 2>/dev/null | head -n 1) || true
-        [ -n "$window" ] && return 0
-        kill -0 "$app_pid" 2>/dev/null || break
-        sleep 0.2
-    done
-    cat "$work/raruvid.log"
-    echo "FAIL: no calculator window"
-    exit 1
+    start_calculator "$work/raruvid.log" env "${environment[@]}" "$program" "${arguments[@]}" ||
+        { echo "FAIL: no calculator window"; exit 1; }
 }
 
 # Ends the program with Escape and checks it ended with status 0.
