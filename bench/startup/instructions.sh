@@ -55,7 +55,7 @@ count() {
 # count_presses NAME RUN N: raruvid under callgrind, settled, then moved to
 # "1/x" and N presses of it, then ended; appends the count to $work/NAME.
 count_presses() {
-    local name=$1 run=$2 n=$3 out="$profiles/$1.$2.callgrind" window='' _
+    local name=$1 n=$3 out="$profiles/$1.$2.callgrind" window='' _
     valgrind --tool=callgrind --callgrind-out-file="$out" "$raruvid" >/dev/null 2>"$work/$name.log" &
     local pid=$!
     track "$pid"
@@ -83,9 +83,14 @@ count_presses() {
         sleep 1
     done
     sleep 2
-    kill -TERM "$pid"
+    kill -TERM "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    [ -s "$out" ] && total "$out" >>"$work/$name"
+    if [ -s "$out" ]; then
+        total "$out" >>"$work/$name"
+    else
+        echo "instructions: a run of $name failed:" >&2
+        tail -n 3 "$work/$name.log" >&2
+    fi
 }
 
 touch "$work/raruvid" "$work/probe" "$work/keys-0" "$work/keys-$presses"
@@ -102,15 +107,16 @@ median() {
     sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.0f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
+declare -A instructions
 printf '%-8s %6s %22s\n' program runs "instructions to idle"
 for name in raruvid probe; do
     count=$(wc -l <"$work/$name")
     [ "$count" -gt 0 ] || { echo "instructions: no run of $name succeeded" >&2; exit 1; }
-    value=$(median <"$work/$name")
-    printf '%-8s %6d %22s\n' "$name" "$count" "$value"
-    eval "${name}_count=$value"
+    instructions[$name]=$(median <"$work/$name")
+    printf '%-8s %6d %22s\n' "$name" "$count" "${instructions[$name]}"
 done
-awk -v a="$raruvid_count" -v b="$probe_count" 'BEGIN { printf "ratio raruvid / probe instructions to idle: %.3f\n", a / b }'
+awk -v a="${instructions[raruvid]}" -v b="${instructions[probe]}" \
+    'BEGIN { printf "ratio raruvid / probe instructions to idle: %.3f\n", a / b }'
 if [ "$presses" -gt 0 ] && [ -s "$work/keys-0" ] && [ -s "$work/keys-$presses" ]; then
     without=$(median <"$work/keys-0")
     with=$(median <"$work/keys-$presses")

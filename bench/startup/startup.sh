@@ -50,18 +50,16 @@ median() {
     sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
+declare -A paint rss
 printf '%-8s %6s %18s %16s\n' program runs "first paint (ms)" "idle RSS (MB)"
 for name in "${programs[@]}"; do
     count=$(wc -l <"$work/$name")
     [ "$count" -gt 0 ] || { echo "startup: no run of $name succeeded" >&2; exit 1; }
-    paint=$(cut -d' ' -f1 <"$work/$name" | median)
-    rss=$(cut -d' ' -f2 <"$work/$name" | median)
-    printf '%-8s %6d %18s %16.1f\n' "$name" "$count" "$paint" "$(awk -v kb="$rss" 'BEGIN { print kb / 1024 }')"
-    eval "${name}_paint=$paint ${name}_rss=$rss"
+    paint[$name]=$(cut -d' ' -f1 <"$work/$name" | median)
+    rss[$name]=$(cut -d' ' -f2 <"$work/$name" | median)
+    printf '%-8s %6d %18s %16.1f\n' "$name" "$count" "${paint[$name]}" "$(awk -v kb="${rss[$name]}" 'BEGIN { print kb / 1024 }')"
 done
 for peer in probe xcalc; do
-    paint_var=${peer}_paint
-    rss_var=${peer}_rss
-    awk -v a="$raruvid_paint" -v b="${!paint_var}" -v ra="$raruvid_rss" -v rb="${!rss_var}" -v peer="$peer" \
+    awk -v a="${paint[raruvid]}" -v b="${paint[$peer]}" -v ra="${rss[raruvid]}" -v rb="${rss[$peer]}" -v peer="$peer" \
         'BEGIN { printf "raruvid / %s: first paint %.2f times, idle RSS %+.1f MB\n", peer, a / b, (ra - rb) / 1024 }'
 done
