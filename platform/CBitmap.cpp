@@ -1,8 +1,7 @@
 #include "platform/CBitmap.h"
 
-#include "platform/Resources.h"
 #include "platform/internal/BitmapImage.h"
-#include "platform/internal/DibLoader.h"
+#include "platform/internal/DecodedBitmaps.h"
 #include "platform/internal/DrawingObjectCount.h"
 
 #include <QImage>
@@ -21,8 +20,8 @@ namespace {
 
 QImage LoadDenseFace(UINT id, const QSize& size)
 {
-    std::optional<QImage> dense = LoadDib(FindResourceBytes(MAKEINTRESOURCE(id), ResourceType::DenseBitmap));
-    return dense && dense->size() == size * 2 ? std::move(*dense) : QImage();
+    QImage dense = DecodedBitmap(MAKEINTRESOURCE(id), ResourceType::DenseBitmap);
+    return dense.size() == size * 2 ? dense : QImage();
 }
 
 } // namespace
@@ -34,12 +33,12 @@ CBitmap::~CBitmap() = default;
 BOOL CBitmap::LoadBitmap(LPCTSTR lpszResourceName)
 {
     DeleteObject();
-    std::optional<QImage> image = LoadDib(FindResourceBytes(lpszResourceName, ResourceType::Bitmap));
-    if (!image) {
+    QImage image = DecodedBitmap(lpszResourceName, ResourceType::Bitmap);
+    if (image.isNull()) {
         return FALSE;
     }
     m_handle = std::make_unique<Handle>();
-    m_handle->image = std::move(*image);
+    m_handle->image = std::move(image);
     if (IS_INTRESOURCE(lpszResourceName)) {
         m_handle->denseResource = RESOURCE_ID(lpszResourceName);
     }

@@ -62,11 +62,9 @@ BlitSource SourceFor(CBitmap& bitmap, const QPainter& target)
 }
 
 // An opaque background is the context's white background colour.
-void FillTextBackground(QPainter& target, int bkMode, const QRect& area)
+void FillTextBackground(QPainter& target, const QRect& area)
 {
-    if (bkMode == OPAQUE) {
-        target.fillRect(area, Qt::white);
-    }
+    target.fillRect(area, Qt::white);
 }
 
 } // namespace
@@ -359,9 +357,14 @@ int CDC::DrawText(const CString& str, CRect* lpRect, UINT nFormat)
     target->setPen(ToQColor(m_impl->settings.textColor));
     target->setClipRect(area, Qt::IntersectClip);
     const QString text = ToQString(str);
-    const QRect bounds = target->boundingRect(area, flags, text);
-    FillTextBackground(*target, m_impl->settings.bkMode, bounds);
-    target->drawText(area, flags, text);
+    QRect bounds;
+    // Text over its own background is laid out first, to know where the
+    // background goes; otherwise laying it out to draw it gives its bounds.
+    if (m_impl->settings.bkMode == OPAQUE) {
+        bounds = target->boundingRect(area, flags, text);
+        FillTextBackground(*target, bounds);
+    }
+    target->drawText(area, flags, text, &bounds);
     target->restore();
     return bounds.height();
 }
@@ -378,8 +381,10 @@ BOOL CDC::TextOut(int x, int y, const CString& str)
     target->save();
     target->setFont(font);
     target->setPen(ToQColor(m_impl->settings.textColor));
-    FillTextBackground(*target, m_impl->settings.bkMode,
-                       QRect(x, y, metrics.horizontalAdvance(text), metrics.height()));
+    // Only text over its own background needs its width measured.
+    if (m_impl->settings.bkMode == OPAQUE) {
+        FillTextBackground(*target, QRect(x, y, metrics.horizontalAdvance(text), metrics.height()));
+    }
     target->drawText(QPoint(x, y + metrics.ascent()), text);
     target->restore();
     return TRUE;

@@ -11,7 +11,7 @@ packages_for() {
         e2e)     echo xvfb xdotool xclip x11-utils imagemagick fontconfig fonts-urw-base35 weston dbus at-spi2-core python3-pyatspi \
                       openbox xfwm4 mutter orca speech-dispatcher ;;
         lint)    echo clang-tidy ;;
-        bench)   echo libbenchmark-dev libmuparser-dev xvfb x11-apps libxcb-damage0-dev ;;
+        bench)   echo libbenchmark-dev libmuparser-dev xvfb x11-apps libxcb-damage0-dev valgrind xdotool ;;
         package) echo dpkg-dev ;;
         *)       echo "install-deps: unknown group '$1'" >&2; exit 2 ;;
     esac

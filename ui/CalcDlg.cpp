@@ -145,7 +145,7 @@ void CCalcDlg::OnPaint()
     PaintWindowFrame(dc, client);
     CString caption;
     GetWindowText(caption);
-    PaintWindowCaption(dc, caption);
+    PaintWindowCaption(dc, caption, m_fontCaption);
 }
 
 // WM_SIZE and WM_DESTROY keep the default processing.

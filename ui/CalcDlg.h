@@ -3,6 +3,7 @@
 #include "engine/AngleMode.h"
 #include "engine/CalcEngine.h"
 #include "engine/CalcState.h"
+#include "platform/CFont.h"
 #include "platform/core/CString.h"
 #include "platform/dialog/CDialog.h"
 #include "platform/dialog/MessageBox.h"
@@ -53,4 +54,6 @@ private:
     void LoadSkins();
 
     CalcEngine m_engine;
+    // Made on the first paint, kept for the window's life.
+    CFont m_fontCaption;
 };

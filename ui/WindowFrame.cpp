@@ -60,10 +60,11 @@ void PaintWindowFrame(CDC& dc, const CRect& client)
     }
 }
 
-void PaintWindowCaption(CDC& dc, const CString& text)
+void PaintWindowCaption(CDC& dc, const CString& text, CFont& font)
 {
-    CFont font;
-    font.CreateFont(kCaptionHeight, 0, 0, 0, FW_BOLD, 0, 0, 0, kAnsiCharset, 0, 0, 0, FF_SWISS, u"Verdana");
+    if (font.GetSafeHandle() == nullptr) {
+        font.CreateFont(kCaptionHeight, 0, 0, 0, FW_BOLD, 0, 0, 0, kAnsiCharset, 0, 0, 0, FF_SWISS, u"Verdana");
+    }
     CFont* previous = dc.SelectObject(&font);
     if (previous == nullptr) {
         return;
@@ -72,5 +73,4 @@ void PaintWindowCaption(CDC& dc, const CString& text)
     dc.SetTextColor(RGB(255, 255, 255));
     dc.TextOut(10, 5, text);
     dc.SelectObject(previous);
-    font.DeleteObject();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/CDC.h"
+#include "platform/CFont.h"
 #include "platform/CRect.h"
 #include "platform/core/CString.h"
 
@@ -16,6 +17,7 @@ inline constexpr int kCloseButtonWidth = 25;
 void PaintWindowFrame(CDC& dc, const CRect& client);
 
 // The window text in white bold over the caption bar, 10 pixels from the left
-// and 5 from the top. The font lives only for this call; if it cannot be
-// selected the caption is left out.
-void PaintWindowCaption(CDC& dc, const CString& text);
+// and 5 from the top. The caption's font is made on the first call into font,
+// which the caller keeps for the next paints; if it cannot be selected the
+// caption is left out.
+void PaintWindowCaption(CDC& dc, const CString& text, CFont& font);

@@ -9,7 +9,8 @@
 // pixels are read and hashed. After SETTLE_MS of the window being mapped the final
 // picture is hashed too; the first paint is the earliest report whose picture
 // already equals the final one. Startup flicker (a background fill, a half-drawn
-// frame) therefore does not count as painted.
+// frame) therefore does not count as painted. The pointer is moved out of the
+// way first, so no program starts with a key under it.
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -157,9 +158,15 @@ int main(int argc, char** argv)
     }
     std::free(xcb_damage_query_version_reply(
         connection, xcb_damage_query_version(connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr));
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_window_t root = screen->root;
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+    // The pointer waits in the screen's far corner, outside every program's
+    // window: a window that opens under it repaints what the pointer hovers,
+    // which would count one program's chance placement as its start-up.
+    xcb_warp_pointer(connection, XCB_NONE, root, 0, 0, 0, 0, static_cast<std::int16_t>(screen->width_in_pixels - 1),
+                     static_cast<std::int16_t>(screen->height_in_pixels - 1));
     xcb_flush(connection);
 
     Watch watch{connection, extension->first_event, XCB_NONE, XCB_NONE, std::nullopt, {}};

@@ -7,9 +7,14 @@
 class QWidget;
 
 // What every control widget carries for the window layer: its control id and
-// its window style, kept as properties of the widget so that any kind of
-// widget can be a control. The dialog's controls are created with these set.
+// its window style, so that any kind of widget can be a control. The dialog's
+// controls are created with these set. They are kept in tables beside the
+// widgets, which also find a parent's control by its id: every look-up takes
+// the same few steps however many controls a window has. A control leaves the
+// tables when it is destroyed; its parent is the one it had when it was first
+// given a property.
 void SetControlId(QWidget& control, int id);
+// 0 for a widget that was given no id.
 int ControlId(const QWidget& control);
 void SetControlStyle(QWidget& control, DWORD style);
 DWORD ControlStyle(const QWidget& control);
@@ -18,8 +23,9 @@ DWORD ControlStyle(const QWidget& control);
 // widget reorders.
 void SetControlIndex(QWidget& control, int index);
 
-// The controls among parent's children, in template order.
+// The controls of parent that have a place, in template order.
 std::vector<QWidget*> ControlsInTemplateOrder(const QWidget& parent);
 
-// The child of parent with the given control id, or null.
+// The control of parent with the given id, or null; of two with the same id,
+// the one given it first.
 QWidget* FindControl(const QWidget& parent, int id);

@@ -64,6 +64,16 @@ std::optional<DibLayout> ReadLayout(std::span<const unsigned char> bytes)
     return layout;
 }
 
+// A stored pixel is blue, green, red: the low three bytes of an opaque
+// pixel as the image keeps it.
+void DecodeRow(const unsigned char* source, QRgb* target, std::size_t width)
+{
+    for (std::size_t x = 0; x < width; ++x, source += 3) {
+        target[x] = 0xFF000000u | std::uint32_t{source[0]} | (std::uint32_t{source[1]} << 8)
+            | (std::uint32_t{source[2]} << 16);
+    }
+}
+
 } // namespace
 
 std::optional<QImage> LoadDib(std::span<const unsigned char> bytes)
@@ -77,14 +87,13 @@ std::optional<QImage> LoadDib(std::span<const unsigned char> bytes)
         return std::nullopt;
     }
     const auto width = static_cast<std::size_t>(layout->width);
-    for (int y = 0; y < layout->height; ++y) {
-        // Rows are stored bottom-up, each pixel as blue, green, red.
-        const std::size_t row = layout->pixelOffset + layout->stride * static_cast<std::size_t>(layout->height - 1 - y);
-        const unsigned char* source = bytes.data() + row;
-        auto* target = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (std::size_t x = 0; x < width; ++x, source += 3) {
-            target[x] = qRgb(source[2], source[1], source[0]);
-        }
+    const auto height = static_cast<std::size_t>(layout->height);
+    const auto imageStride = static_cast<std::size_t>(image.bytesPerLine());
+    unsigned char* pixels = image.bits();
+    // Rows are stored bottom-up; each is decoded straight into its place.
+    for (std::size_t y = 0; y < height; ++y) {
+        const unsigned char* row = bytes.data() + layout->pixelOffset + layout->stride * (height - 1 - y);
+        DecodeRow(row, reinterpret_cast<QRgb*>(pixels + imageStride * y), width);
     }
     return image;
 }
