@@ -66,20 +66,25 @@ bool EditControl::ReplaceText(const QString& text)
     return restored;
 }
 
-// The toolkit would select as the field reports its focus, and screen readers
-// would hear the selection and then the field: the value twice. Selected
-// first, without a report, the value is read once, with the field.
-void EditControl::SelectAllQuietly()
+QObject* EditControl::LineControlOf(const QLineEdit& field)
 {
-    for (QObject* child : children()) {
+    for (QObject* child : field.children()) {
         if (child->inherits("QWidgetLineControl")) {
-            const QSignalBlocker quiet(child);
-            selectAll();
-            update();
-            return;
+            return child;
         }
     }
+    return nullptr;
+}
+
+// The toolkit would select as the field reports its focus, and screen readers
+// would hear the selection and then the field: the value twice. Selected
+// first, without a report, the value is read once, with the field. The quiet
+// control does not ask for the repaint either.
+void EditControl::SelectAllQuietly()
+{
+    const QSignalBlocker quiet(LineControlOf(*this));
     selectAll();
+    update();
 }
 
 // The selection's colours are the text's own while the field has no focus.

@@ -24,6 +24,11 @@ public:
     // typing to the text the program wrote before ("50" typed, "30" again).
     bool ReplaceText(const QString& text);
 
+    // The toolkit's private control inside a line edit, which keeps the text
+    // and, through its signals, reports the selection to screen readers: the
+    // child of class QWidgetLineControl, or null where the toolkit has none.
+    static QObject* LineControlOf(const QLineEdit& field);
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
