@@ -1,5 +1,7 @@
 #include "platform/internal/access/AccessibilityStatus.h"
 
+#include "platform/internal/access/BridgeChatter.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -18,6 +20,7 @@ void AccessibilityStatus::JoinBusAtStart()
 {
     // The toolkit's own switch for joining the bus whatever its status says.
     qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    QuietBridgeChatter();
 }
 
 QObject* AccessibilityStatus::ToolkitBridge()

@@ -28,6 +28,9 @@ public:
     // and, through its signals, reports the selection to screen readers: the
     // child of class QWidgetLineControl, or null where the toolkit has none.
     static QObject* LineControlOf(const QLineEdit& field);
+    // Selects the whole text of field without reporting it, for the field to
+    // report with its focus.
+    static void SelectAllQuietly(QLineEdit& field);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -35,7 +38,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void SelectAllQuietly();
     void ShowSelection(bool shown);
 
     bool m_digitsOnly;
