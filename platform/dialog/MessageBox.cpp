@@ -52,12 +52,15 @@ QWidget* OwnerWindow()
         : nullptr;
 }
 
-// The program's message box, told from boxes of any other origin.
+// The program's message box with one icon, told from boxes of any other
+// origin. The icon is set first: setting it lays the box out anew, which
+// would undo the room a title bar makes.
 class ProgramBox final : public QMessageBox {
 public:
-    explicit ProgramBox(QWidget* owner)
+    ProgramBox(QWidget* owner, QMessageBox::Icon icon)
         : QMessageBox(owner)
     {
+        setIcon(icon);
         // Where the style makes a box's text selectable, the toolkit reports
         // the text's changes as those of an editable text, which its label
         // is not to screen readers, and says so on stderr: set before any
@@ -75,26 +78,27 @@ public:
     }
 };
 
-// The box of owner, made at its first message and kept, hidden, until owner
-// goes: after a box closes, screen readers still work through what it told
-// them while it showed (its window's deactivation, say) and ask about it, and
-// a box destroyed at once would leave all those questions unanswered. A box
-// that shows still (a message while another is open) is not taken.
-QMessageBox& BoxOf(QWidget& owner)
+// The box of owner with icon, made at its first message and kept, hidden,
+// until owner goes: after a box closes, screen readers still work through
+// what it told them while it showed (its window's deactivation, say) and ask
+// about it, and a box destroyed at once would leave all those questions
+// unanswered. A box that shows still (a message while another is open) is
+// not taken.
+QMessageBox& BoxOf(QWidget& owner, QMessageBox::Icon icon)
 {
     for (QObject* child : owner.children()) {
         // The class has no meta-object of its own, so the language's cast.
-        if (auto* box = dynamic_cast<ProgramBox*>(child); box != nullptr && !box->isVisible()) {
+        auto* box = dynamic_cast<ProgramBox*>(child);
+        if (box != nullptr && box->icon() == icon && !box->isVisible()) {
             return *box;
         }
     }
     // Owned by owner, as its child.
-    return *new ProgramBox(&owner); // NOLINT(cppcoreguidelines-owning-memory)
+    return *new ProgramBox(&owner, icon); // NOLINT(cppcoreguidelines-owning-memory)
 }
 
 void Show(QMessageBox& box, const MessageBoxRequest& request)
 {
-    box.setIcon(IconOf(request.type));
     box.setWindowTitle(ToQString(request.caption));
     box.setText(ToQString(request.text));
     box.exec();
@@ -115,11 +119,11 @@ int AfxMessageBox(const CString& text, UINT nType)
     }
     // Tied to the calculator, which it sits over and blocks.
     if (QWidget* owner = OwnerWindow(); owner != nullptr) {
-        Show(BoxOf(*owner), request);
+        Show(BoxOf(*owner, IconOf(nType)), request);
         return IDOK;
     }
     // With no window open, nothing stays to ask about the box.
-    ProgramBox box(nullptr);
+    ProgramBox box(nullptr, IconOf(nType));
     Show(box, request);
     return IDOK;
 }
