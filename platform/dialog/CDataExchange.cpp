@@ -4,6 +4,7 @@
 #include "platform/dialog/WindowOperations.h"
 
 #include "platform/internal/WindowHandle.h"
+#include "platform/internal/dialog/EditControl.h"
 
 #include <QLineEdit>
 
@@ -33,8 +34,11 @@ void CDataExchange::Fail()
     if (m_hWndLastControl == nullptr) {
         return;
     }
-    SetFocus(m_hWndLastControl);
+    // Selected before the field takes the focus, which may come only once its
+    // window is active again (after a message box): screen readers read the
+    // value once, with the field.
     if (auto* edit = qobject_cast<QLineEdit*>(ToWidget(m_hWndLastControl)); edit != nullptr && m_bEditLastControl) {
-        edit->selectAll();
+        EditControl::SelectAllQuietly(*edit);
     }
+    SetFocus(m_hWndLastControl);
 }

@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -39,7 +40,24 @@ std::vector<Update> g_updates;
 // What a1 reports: its focus, selection and cursor.
 std::vector<QAccessible::Event> g_a1Events;
 
-// The result field's reported insertions and the notifications shown.
+// An announcement as screen readers receive it, from the announcer's
+// notification: the toolkit's announcement event where it has one, else the
+// notification shown with the news as its name.
+std::optional<QString> Announced(QAccessibleEvent& event, QAccessibleInterface& source)
+{
+    if (source.role() != QAccessible::Notification)
+        return std::nullopt;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event.type() == QAccessible::Announcement)
+        return static_cast<QAccessibleAnnouncementEvent&>(event).message();
+#else
+    if (event.type() == QAccessible::ObjectShow)
+        return source.text(QAccessible::Name);
+#endif
+    return std::nullopt;
+}
+
+// The result field's reported insertions and the announcements.
 void RecordUpdate(QAccessibleEvent* event)
 {
     QAccessibleInterface* source = event->accessibleInterface();
@@ -49,8 +67,8 @@ void RecordUpdate(QAccessibleEvent* event)
         g_a1Events.push_back(event->type());
     if (event->type() == QAccessible::TextUpdated && source->text(QAccessible::Name) == u"Result")
         g_updates.emplace_back(source->role(), static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted());
-    else if (event->type() == QAccessible::ObjectShow && source->role() == QAccessible::Notification)
-        g_updates.emplace_back(source->role(), source->text(QAccessible::Name));
+    else if (const std::optional<QString> news = Announced(*event, *source))
+        g_updates.emplace_back(source->role(), *news);
 }
 
 std::vector<QString> Notifications()

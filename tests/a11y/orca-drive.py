@@ -15,9 +15,10 @@ a2 are read whole, once, as the focus enters them, and nothing is said of
 their selection as it leaves; Ctrl+Left and Ctrl+Right at both ends of a1, a2
 and Express leave the program answering; text typed into a1 that entering
 Express replaces is spoken ("a1 back to 30"); after the message box of a field
-that is not a number the window comes back without its help line read as
-loose text; Escape ends the program. Prints "ok:" and "FAIL:" lines, with what
-Orca said, and exits 1 if any check failed.
+that is not a number the window comes back with the field read once, and
+without its help line read as loose text; no announcement is preceded by the name of the role it comes
+from ("notification"); Escape ends the program. Prints "ok:" and "FAIL:"
+lines, with what Orca said, and exits 1 if any check failed.
 """
 import os
 import re
@@ -33,6 +34,9 @@ from check_report import exit_with_outcome, fail, ok  # noqa: E402
 
 # An utterance in Orca's debug log: SPEECH OUTPUT: 'Result 9.'{'established': False}
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
+# Orca 43 (Debian 12) and Orca 48 (Debian 13) word some things apart, and the
+# patterns take either: "push button" or "button", a final period or none, a
+# radio button's name and state as two utterances or as one.
 # Orca is slow to start under load; a key's speech follows within a second.
 START_SECONDS = 40
 STEP_SECONDS = 10
@@ -100,7 +104,7 @@ def step(log, what, keys, pattern, seconds=STEP_SECONDS):
 
 
 def check_start(log):
-    heard = log.wait_for(r"Raruvid Udodidevud dialog.*\| 7 push button", START_SECONDS)
+    heard = log.wait_for(r"Raruvid Udodidevud dialog.*\| 7 (?:push )?button", START_SECONDS)
     if heard is None:
         fail(f"Orca did not present the calculator started before it: '{' | '.join(log.spoken())}'")
         return False
@@ -137,24 +141,24 @@ def check_tree():
 
 
 def check_results(log):
-    step(log, '"7"', ["space"], r"Result 7\.")
-    step(log, "Tab to plus", ["Tab"] * 15, r"plus push button")
-    step(log, '"+" after "7", which leaves 7 shown', ["space"], r"7 plus\.")
-    step(log, "Shift+Tab to 2", ["shift+Tab"] * 6, r"2 push button")
-    step(log, '"2"', ["space"], r"Result 2\.")
-    step(log, "Tab to equals", ["Tab"] * 10, r"equals push button")
-    step(log, '"=" after "7" "+" "2"', ["space"], r"Result 9\.")
-    step(log, 'a second "=", which leaves 9 shown', ["space"], r"Still 9\.")
-    step(log, "Shift+Tab to x^2", ["shift+Tab"] * 3, r"square push button")
-    step(log, '"x^2", a one-operand key', ["space"], r"Result 81\.")
+    step(log, '"7"', ["space"], r"Result 7\.?")
+    step(log, "Tab to plus", ["Tab"] * 15, r"plus (?:push )?button")
+    step(log, '"+" after "7", which leaves 7 shown', ["space"], r"7 plus\.?")
+    step(log, "Shift+Tab to 2", ["shift+Tab"] * 6, r"2 (?:push )?button")
+    step(log, '"2"', ["space"], r"Result 2\.?")
+    step(log, "Tab to equals", ["Tab"] * 10, r"equals (?:push )?button")
+    step(log, '"=" after "7" "+" "2"', ["space"], r"Result 9\.?")
+    step(log, 'a second "=", which leaves 9 shown', ["space"], r"Still 9\.?")
+    step(log, "Shift+Tab to x^2", ["shift+Tab"] * 3, r"square (?:push )?button")
+    step(log, '"x^2", a one-operand key', ["space"], r"Result 81\.?")
 
 
 def check_angle_unit(log):
     # Back round from x^2 through the keys, "7", E, tanh, cosh, sinh, PI and Inv.
     step(log, "Shift+Tab onto the Angle/Radian pair", ["shift+Tab"] * 23,
-         r"Angle unit\. \| Angle\. \| selected radio button")
-    step(log, "Right arrow on Angle", ["Right"], r"Radian\. \| selected radio button")
-    step(log, "Left arrow on Radian", ["Left"], r"Angle\. \| selected radio button")
+         r"Angle unit\.? \| Angle\.?(?: \|)? selected radio button")
+    step(log, "Right arrow on Angle", ["Right"], r"Radian\.?(?: \|)? selected radio button")
+    step(log, "Left arrow on Radian", ["Left"], r"Angle\.?(?: \|)? selected radio button")
 
 
 def step_in_once(log, what, keys, pattern, value):
@@ -195,12 +199,12 @@ def step_word(log, what, word):
 def check_fields(log):
     # Back from the pair through n!, log, ln, tan, x^3, cos, x^y, sin, Close and Cal.
     step(log, "Shift+Tab into Express, which switches the keypad from Angle to Radian", ["shift+Tab"] * 11,
-         r"expression text\..*" + ALONE.format(r"Radian\."))
-    step_in_once(log, "Shift+Tab into a2", ["shift+Tab"], r"a2 text\. \| 45 selected\.", "45")
-    step_in_once(log, "Shift+Tab into a1", ["shift+Tab"], r"a1 text\. \| 30 selected\.", "30")
-    fields = [("a1", "30", ["Tab"], r"a2 text\. \| 45 selected\."),
-              ("a2", "45", ["Tab"], r"expression text\..*a1 back to 30\."),
-              ("Express", r"\)", ["Tab"], r"calculate push button")]
+         r"expression text\.?.*" + ALONE.format(r"Radian\.?"))
+    step_in_once(log, "Shift+Tab into a2", ["shift+Tab"], r"a2 text\.? \| 45 selected\.?", "45")
+    step_in_once(log, "Shift+Tab into a1", ["shift+Tab"], r"a1 text\.? \| 30 selected\.?", "30")
+    fields = [("a1", "30", ["Tab"], r"a2 text\.? \| 45 selected\.?"),
+              ("a2", "45", ["Tab"], r"expression text\.?.*a1 back to 30\.?"),
+              ("Express", r"\)", ["Tab"], r"calculate (?:push )?button")]
     for name, last_word, onward, answer in fields:
         step_word(log, f"End, then Ctrl+Left in {name}", last_word)
         press("ctrl+Right", "Home", "ctrl+Left", "ctrl+Right")
@@ -211,17 +215,30 @@ def check_fields(log):
 
 
 def check_window_return(log):
-    step(log, "Shift+Tab from Cal into a2", ["shift+Tab"] * 2, r"a2 text\.")
+    step(log, "Shift+Tab from Cal into a2", ["shift+Tab"] * 2, r"a2 text\.?")
     step(log, "Enter with a2 not a number", ["x", "Return"], r"Please enter a number")
     log.mark()
     press("Return")
-    heard = log.wait_for(r"Raruvid Udodidevud dialog", STEP_SECONDS)
+    heard = log.wait_for(r"Raruvid Udodidevud dialog.*a2 text\.? \| x selected", STEP_SECONDS)
     if heard is None:
-        fail(f"the window did not come back after the message box: Orca said '{' | '.join(log.spoken())}'")
+        fail(f"the window and a2 did not come back after the message box: Orca said '{' | '.join(log.spoken())}'")
     elif "Variable and Function" in heard:
         fail(f"the help line was read as loose text as the window came back: '{heard}'")
+    elif len(re.findall(r"\bx\b", heard)) != 1:
+        fail(f"a2's value was read more than once as the window came back: '{heard}'")
     else:
-        ok(f"the window came back after the message box without its help line: Orca said '{heard}'")
+        ok(f"the window came back after the message box, a2 read once, without the help line: Orca said '{heard}'")
+
+
+def check_announcements_alone(log):
+    """News is spoken by itself: Orca 48 would say the role of a notification
+    shown for it first."""
+    spoken = UTTERANCE.findall(log.text())
+    roles = spoken.count("notification")
+    if roles:
+        fail(f'Orca said "notification" {roles} times, before announcements')
+    else:
+        ok("Orca spoke every announcement alone, without its role")
 
 
 def main(arguments):
@@ -234,6 +251,7 @@ def main(arguments):
         check_angle_unit(log)
         check_fields(log)
         check_window_return(log)
+        check_announcements_alone(log)
         press("Escape")
     exit_with_outcome()
 

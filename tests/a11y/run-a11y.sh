@@ -12,6 +12,7 @@
 #            (orca-drive.py, or the driver given, told Orca's process in
 #            ORCA_PID) and heard in Orca's debug log; the program must end
 #            with status 0 on Escape.
+# In both setups with the real program it must print nothing at all.
 # The session has a home of its own: the bus keeps its status in the settings
 # of the home, Orca its preferences and speech-dispatcher its setup, and no run
 # may change the user's.
@@ -77,8 +78,20 @@ run_reader() {
     enable_accessibility || { echo "FAIL: the accessibility bus refused to be enabled"; return 1; }
     reader check || failures=$((failures + 1))
     check_program_ended close || failures=$((failures + 1))
+    check_program_quiet "$work/raruvid.log" || failures=$((failures + 1))
     [ "$failures" -eq 0 ] || tail -n 20 "$work/raruvid.log"
     return $((failures > 0))
+}
+
+# The program prints nothing in a normal run, with a screen reader too.
+check_program_quiet() {
+    local log=$1
+    if [ -s "$log" ]; then
+        echo "FAIL: the program printed $(wc -l <"$log") lines, among them:"
+        sort "$log" | uniq -c | sort -rn | head -n 5
+        return 1
+    fi
+    echo "ok: the program printed nothing"
 }
 
 # speech-dispatcher, which Orca starts itself, speaks through its dummy module
@@ -125,6 +138,7 @@ run_orca() {
     wait_for test -s "$work/orca-debug.log" || { cat "$work/orca.log"; echo "FAIL: Orca did not start"; return 1; }
     ORCA_PID=$orca_pid timeout 240 /usr/bin/python3 "$driver" "$work/orca-debug.log" || failures=$((failures + 1))
     check_program_ended Escape || failures=$((failures + 1))
+    check_program_quiet "$work/raruvid.log" || failures=$((failures + 1))
     stop_orca "$orca_pid" 2>/dev/null
     if [ "$failures" -ne 0 ]; then
         tail -n 20 "$work/raruvid.log"

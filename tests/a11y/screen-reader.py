@@ -24,6 +24,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from calculator_window import NOT_ON_BUS, WAIT_SECONDS, find_window  # noqa: E402
 from check_report import exit_with_outcome, fail, ok  # noqa: E402
 
+# The events that carry the program's announcements.
+ANNOUNCEMENTS = ("object:state-changed:showing", "object:announcement")
 # The names a person says for the keys whose captions are glyphs or letters.
 SPOKEN_NAMES = [
     "x to the power of y", "change sign", "reciprocal", "factorial", "percent",
@@ -188,15 +190,19 @@ def check_keys(controls):
         if event.source is not None and event.source.name == "Result":
             heard.append((event.type, str(event.any_data)))
 
+    # Qt 6.8 and later send their announcement event; older versions show a
+    # notification named with the news.
     def listen_announcements(event):
-        if event.detail1 and event.source is not None and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+        if event.type == "object:announcement":
+            announced.append(str(event.any_data))
+        elif event.detail1 and event.source is not None and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
             announced.append(event.source.name)
 
     # Qt's bridge passes value changes on only for controls with a numeric
     # value, such as sliders: a reader hears a field's new text as a text
     # change. The value change sent as well is checked inside Qt (a11y_tests).
     pyatspi.Registry.registerEventListener(listen, "object:text-changed")
-    pyatspi.Registry.registerEventListener(listen_announcements, "object:state-changed:showing")
+    pyatspi.Registry.registerEventListener(listen_announcements, *ANNOUNCEMENTS)
     # The program learns of the new listener from the registry before it sends anything.
     pump(0.5)
     for name in ("7", "plus", "2"):
@@ -218,7 +224,7 @@ def check_keys(controls):
     else:
         fail(f"pressing equals announced {announced}, not 'Result 9'")
     pyatspi.Registry.deregisterEventListener(listen, "object:text-changed")
-    pyatspi.Registry.deregisterEventListener(listen_announcements, "object:state-changed:showing")
+    pyatspi.Registry.deregisterEventListener(listen_announcements, *ANNOUNCEMENTS)
 
     shown = result.queryText().getText(0, -1)
     if shown == "9":

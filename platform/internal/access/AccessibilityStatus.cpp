@@ -1,5 +1,7 @@
 #include "platform/internal/access/AccessibilityStatus.h"
 
+#include "platform/internal/access/BridgeChatter.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -12,21 +14,28 @@ constexpr QLatin1StringView kBusService("org.a11y.Bus");
 constexpr QLatin1StringView kBusPath("/org/a11y/bus");
 constexpr QLatin1StringView kProperties("org.freedesktop.DBus.Properties");
 
-// The toolkit's bridge to the accessibility bus, once it has joined: it
-// registers itself on its connection, named "a11y", as the device event
-// controller, and switches itself on and off in its slot enabledChanged.
-QObject* ToolkitBridge()
-{
-    return QDBusConnection(QStringLiteral("a11y"))
-        .objectRegisteredAt(QStringLiteral("/org/a11y/atspi/registry/deviceeventcontroller"));
-}
-
 } // namespace
 
 void AccessibilityStatus::JoinBusAtStart()
 {
     // The toolkit's own switch for joining the bus whatever its status says.
     qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    QuietBridgeChatter();
+}
+
+QObject* AccessibilityStatus::ToolkitBridge()
+{
+    return QDBusConnection(QStringLiteral("a11y"))
+        .objectRegisteredAt(QStringLiteral("/org/a11y/atspi/registry/deviceeventcontroller"));
+}
+
+bool AccessibilityStatus::SwitchToolkit(bool on)
+{
+    QObject* bridge = ToolkitBridge();
+    if (bridge == nullptr || bridge->metaObject()->indexOfSlot("enabledChanged(bool)") < 0) {
+        return false;
+    }
+    return QMetaObject::invokeMethod(bridge, "enabledChanged", Q_ARG(bool, on));
 }
 
 AccessibilityStatus::AccessibilityStatus()
@@ -83,7 +92,5 @@ void AccessibilityStatus::Apply()
     if (QAccessible::isActive() == m_enabled) {
         return;
     }
-    if (QObject* bridge = ToolkitBridge()) {
-        QMetaObject::invokeMethod(bridge, "enabledChanged", Q_ARG(bool, m_enabled));
-    }
+    SwitchToolkit(m_enabled);
 }

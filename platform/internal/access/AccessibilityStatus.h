@@ -20,8 +20,17 @@ class QDBusPendingCallWatcher;
 // then switches its activity. Without a session bus nothing changes.
 class AccessibilityStatus final : public QObject, private QAccessible::ActivationObserver {
 public:
-    // Before the application object exists.
+    // Before the application object exists. Also keeps the bridge's chatter
+    // about screen readers off stderr (BridgeChatter.h).
     static void JoinBusAtStart();
+
+    // The toolkit's bridge to the accessibility bus once it has joined, else
+    // null. The toolkit keeps it private: the bridge registers itself on a
+    // connection of its own, named "a11y", as the device event controller.
+    static QObject* ToolkitBridge();
+    // Switches the toolkit's accessibility on or off through the bridge's own
+    // slot, enabledChanged(bool); false when there is no bridge or no slot.
+    static bool SwitchToolkit(bool on);
 
     // Once the application object exists; follows the status until destroyed.
     AccessibilityStatus();

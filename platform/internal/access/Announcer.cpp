@@ -44,10 +44,16 @@ void Announcer::Announce(const QString& news)
 
 void Announcer::Speak()
 {
-    m_message.setAccessibleName(m_pending.join(QStringLiteral(", ")));
+    const QString news = m_pending.join(QStringLiteral(", "));
     m_pending.clear();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(&m_message, news);
+    QAccessible::updateAccessibility(&announcement);
+#else
+    m_message.setAccessibleName(news);
     QAccessibleEvent shown(&m_message, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+#endif
 }
 
 void AnnounceInWindow(const QWidget& widget, const QString& news)

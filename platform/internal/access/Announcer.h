@@ -6,10 +6,13 @@
 // News that screen readers would not tell by themselves, told without moving
 // the focus. They present what happens to the focused control, and ignore a
 // field the program writes while a key has the focus. A window's announcer is
-// a status bar that is never shown, holding one notification: each
-// announcement becomes the notification's name and shows it, which screen
-// readers speak at once, alone, without a role name since it sits in a status
-// bar. What is announced in one turn of the event loop is spoken as one
+// a status bar that is never shown, holding one notification, from which each
+// announcement comes. Where the toolkit has an announcement event (Qt 6.8 and
+// later) the notification sends it, and screen readers speak its text alone;
+// on an older toolkit the announcement becomes the notification's name and
+// shows it, which screen readers speak at once, alone, without a role name
+// since it sits in a status bar (later screen readers would say "notification"
+// first). What is announced in one turn of the event loop is spoken as one
 // message, so no part cuts off another.
 class Announcer final : public QWidget {
 public:

@@ -66,20 +66,25 @@ bool EditControl::ReplaceText(const QString& text)
     return restored;
 }
 
-// The toolkit would select as the field reports its focus, and screen readers
-// would hear the selection and then the field: the value twice. Selected
-// first, without a report, the value is read once, with the field.
-void EditControl::SelectAllQuietly()
+QObject* EditControl::LineControlOf(const QLineEdit& field)
 {
-    for (QObject* child : children()) {
+    for (QObject* child : field.children()) {
         if (child->inherits("QWidgetLineControl")) {
-            const QSignalBlocker quiet(child);
-            selectAll();
-            update();
-            return;
+            return child;
         }
     }
-    selectAll();
+    return nullptr;
+}
+
+// A selection reported apart from the focus is read apart from it: screen
+// readers would hear the selection and then the field, the value twice.
+// Selected without a report, the value is read once, with the field. The
+// quiet control does not ask for the repaint either.
+void EditControl::SelectAllQuietly(QLineEdit& field)
+{
+    const QSignalBlocker quiet(LineControlOf(field));
+    field.selectAll();
+    field.update();
 }
 
 // The selection's colours are the text's own while the field has no focus.
@@ -98,8 +103,9 @@ void EditControl::ShowSelection(bool shown)
 void EditControl::focusInEvent(QFocusEvent* event)
 {
     const Qt::FocusReason reason = event->reason();
+    // The toolkit would select as the field reports its focus.
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
-        SelectAllQuietly();
+        SelectAllQuietly(*this);
     }
     ShowSelection(true);
     QLineEdit::focusInEvent(event);

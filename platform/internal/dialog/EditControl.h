@@ -24,13 +24,20 @@ public:
     // typing to the text the program wrote before ("50" typed, "30" again).
     bool ReplaceText(const QString& text);
 
+    // The toolkit's private control inside a line edit, which keeps the text
+    // and, through its signals, reports the selection to screen readers: the
+    // child of class QWidgetLineControl, or null where the toolkit has none.
+    static QObject* LineControlOf(const QLineEdit& field);
+    // Selects the whole text of field without reporting it, for the field to
+    // report with its focus.
+    static void SelectAllQuietly(QLineEdit& field);
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void SelectAllQuietly();
     void ShowSelection(bool shown);
 
     bool m_digitsOnly;
