@@ -3,6 +3,9 @@
 # session bus and a compositor, headless or nested in a virtual X server, and
 # the nested setups' pointer. Needs x11-session.sh (begin_session already
 # called) and outcome.sh.
+# The program's WAYLAND_DEBUG log names each object by its interface and id:
+# libwayland before 1.23 writes wl_surface@14, from 1.23 on wl_surface#14, so
+# the patterns that read it take either ([@#]).
 
 # start_compositor headless|nested|mutter: starts the session bus and the
 # compositor on the socket wayland-raruvid in the scratch folder, and sets
@@ -62,10 +65,10 @@ pointer() {
     DISPLAY=$display_of_x xdotool "$@"
 }
 
-# window_surface LOG: the program's window surface (wl_surface@N) in its
+# window_surface LOG: the program's window surface (wl_surface@N or #N) in its
 # WAYLAND_DEBUG log.
 window_surface() {
-    sed -n 's/.*get_xdg_surface(new id xdg_surface@[0-9]*, \(wl_surface@[0-9]*\)).*/\1/p' "$1" | head -n 1
+    sed -n 's/.*get_xdg_surface(new id xdg_surface[@#][0-9]*, \(wl_surface[@#][0-9]*\)).*/\1/p' "$1" | head -n 1
 }
 
 # locate_window LOG SURFACE: finds the window on the output. The pointer enters
@@ -83,13 +86,13 @@ locate_window() {
             pointer mousemove "$x" "$y"
             sleep 0.2
             entry=$(tail -n +$((lines + 1)) "$log" |
-                sed -n "s/.*wl_pointer@[0-9]*\.enter([0-9]*, $surface, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p" | head -n 1)
+                sed -n "s/.*wl_pointer[@#][0-9]*\.enter([0-9]*, $surface, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p" | head -n 1)
             if [ -n "$entry" ]; then
                 lines=$(wc -l <"$log")
                 pointer mousemove $((x + 1)) $((y + 1))
                 sleep 0.2
                 motion=$(tail -n +$((lines + 1)) "$log" |
-                    sed -n 's/.*wl_pointer@[0-9]*\.motion([0-9]*, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p' | tail -n 1)
+                    sed -n 's/.*wl_pointer[@#][0-9]*\.motion([0-9]*, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p' | tail -n 1)
                 if [ -n "$motion" ]; then
                     read -r local_x local_y <<<"$motion"
                     echo $((x + 1 - local_x)) $((y + 1 - local_y))

@@ -45,7 +45,7 @@ start_program() {
     QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-raruvid WAYLAND_DEBUG=1 "$program" >"$log" 2>&1 &
     app_pid=$!
     has_focus() {
-        grep -q 'wl_keyboard@[0-9]*\.enter(' "$log"
+        grep -q 'wl_keyboard[@#][0-9]*\.enter(' "$log"
     }
     wait_for has_focus
 }
@@ -94,7 +94,7 @@ ended_within_two_seconds() {
 # connection) is the compositor's loss under load, not a close: click again.
 click_never_arrived() {
     case "$1" in
-        ok | close) ! grep -q 'wl_pointer@[0-9]*\.button(' "$log" ;;
+        ok | close) ! grep -q 'wl_pointer[@#][0-9]*\.button(' "$log" ;;
         *) return 1 ;;
     esac
 }
@@ -113,7 +113,7 @@ close_once() {
                 ended_within_two_seconds && return
             fi
             outcome="the window did not close"
-            if grep -q 'xdg_toplevel@[0-9]*\.destroy()' "$log"; then
+            if grep -q 'xdg_toplevel[@#][0-9]*\.destroy()' "$log"; then
                 outcome="still running 2 s after its window closed"
             fi
         fi
