@@ -71,12 +71,21 @@ window_surface() {
     sed -n 's/.*get_xdg_surface(new id xdg_surface[@#][0-9]*, \(wl_surface[@#][0-9]*\)).*/\1/p' "$1" | head -n 1
 }
 
-# locate_window LOG SURFACE: finds the window on the output. The pointer enters
-# it at each point of a grid finer than the window, coming from outside the
-# output, and the surface coordinates in the program's WAYLAND_DEBUG log give
-# the window's corner. Mutter may report the entry at a stale point, so a
-# motion one pixel further, where one comes, gives the coordinates. Prints
-# "left top".
+# pointer_within LOG SURFACE: the compositor last told the program that the
+# pointer entered SURFACE, not that it left.
+pointer_within() {
+    local last
+    last=$(grep -E "wl_pointer[@#][0-9]+\.(enter|leave)\(" "$1" | tail -n 1 || true)
+    [[ "$last" == *".enter("*", $2, "* ]]
+}
+
+# locate_window LOG SURFACE: finds the window on the output. The pointer comes
+# from outside the output to each point of a grid finer than the window, and
+# the surface coordinates in the program's WAYLAND_DEBUG log give the window's
+# corner: those of the entry or, where the compositor never saw the pointer
+# leave its output (nested Mutter 48) and so sends no new entry, of the motion.
+# Mutter may report the entry at a stale point, so a motion one pixel further,
+# where one comes, gives the coordinates. Prints "left top".
 locate_window() {
     local log=$1 surface=$2 x y lines entry motion local_x local_y
     for y in 330 50 610; do
@@ -87,19 +96,19 @@ locate_window() {
             sleep 0.2
             entry=$(tail -n +$((lines + 1)) "$log" |
                 sed -n "s/.*wl_pointer[@#][0-9]*\.enter([0-9]*, $surface, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p" | head -n 1)
-            if [ -n "$entry" ]; then
-                lines=$(wc -l <"$log")
-                pointer mousemove $((x + 1)) $((y + 1))
-                sleep 0.2
-                motion=$(tail -n +$((lines + 1)) "$log" |
-                    sed -n 's/.*wl_pointer[@#][0-9]*\.motion([0-9]*, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p' | tail -n 1)
-                if [ -n "$motion" ]; then
-                    read -r local_x local_y <<<"$motion"
-                    echo $((x + 1 - local_x)) $((y + 1 - local_y))
-                else
-                    read -r local_x local_y <<<"$entry"
-                    echo $((x - local_x)) $((y - local_y))
-                fi
+            [ -n "$entry" ] || pointer_within "$log" "$surface" || continue
+            lines=$(wc -l <"$log")
+            pointer mousemove $((x + 1)) $((y + 1))
+            sleep 0.2
+            motion=$(tail -n +$((lines + 1)) "$log" |
+                sed -n 's/.*wl_pointer[@#][0-9]*\.motion([0-9]*, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p' | tail -n 1)
+            if [ -n "$motion" ]; then
+                read -r local_x local_y <<<"$motion"
+                echo $((x + 1 - local_x)) $((y + 1 - local_y))
+                return 0
+            elif [ -n "$entry" ]; then
+                read -r local_x local_y <<<"$entry"
+                echo $((x - local_x)) $((y - local_y))
                 return 0
             fi
         done
