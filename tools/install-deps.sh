@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a make target needs, or says which apt-get line would.
-# Usage: tools/install-deps.sh GROUP...   (groups: build test e2e lint bench package)
+# Usage: tools/install-deps.sh GROUP...   (groups: build test e2e lint bench package debian-root)
 set -euo pipefail
 
 # The names hold on every Debian release the program is tested on (12 and 13):
@@ -16,6 +16,7 @@ packages_for() {
         lint)    echo clang-tidy ;;
         bench)   echo libbenchmark-dev libmuparser-dev xvfb x11-apps libxcb-damage0-dev ;;
         package) echo dpkg-dev ;;
+        debian-root) echo debootstrap git ;;
         *)       echo "install-deps: unknown group '$1'" >&2; exit 2 ;;
     esac
 }
