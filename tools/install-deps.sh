@@ -6,16 +6,17 @@ set -euo pipefail
 # The names hold on every Debian release the program is tested on (12 and 13):
 # clang, clang-format, clang-tidy and libclang-rt-dev (the sanitizer and fuzzer
 # runtime) are those of the release's default clang.
+# CPack reads the program's libraries for the package's dependencies with file.
 packages_for() {
     case "$1" in
         build)   echo cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-wayland fonts-dejavu-core ;;
-        test)    echo clang libclang-rt-dev libgtest-dev libgmock-dev desktop-file-utils appstream dpkg-dev lintian python3 locales \
+        test)    echo clang libclang-rt-dev libgtest-dev libgmock-dev desktop-file-utils appstream dpkg-dev file lintian python3 locales \
                       clang-format ;;
         e2e)     echo xvfb xdotool xclip x11-utils imagemagick fontconfig fonts-urw-base35 weston dbus at-spi2-core python3-pyatspi \
                       openbox xfwm4 mutter orca speech-dispatcher ;;
         lint)    echo clang-tidy ;;
         bench)   echo libbenchmark-dev libmuparser-dev xvfb x11-apps libxcb-damage0-dev ;;
-        package) echo dpkg-dev ;;
+        package) echo dpkg-dev file ;;
         debian-root) echo debootstrap git ;;
         *)       echo "install-deps: unknown group '$1'" >&2; exit 2 ;;
     esac
