@@ -5,12 +5,13 @@ set -euo pipefail
 
 # The names hold on every Debian release the program is tested on (12 and 13):
 # clang, clang-format, clang-tidy and libclang-rt-dev (the sanitizer and fuzzer
-# runtime) are those of the release's default clang.
+# runtime) and llvm (whose llvm-symbolizer names the functions in a sanitizer's
+# report) are those of the release's default clang.
 # CPack reads the program's libraries for the package's dependencies with file.
 packages_for() {
     case "$1" in
         build)   echo cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-wayland fonts-dejavu-core ;;
-        test)    echo clang libclang-rt-dev libgtest-dev libgmock-dev desktop-file-utils appstream dpkg-dev file lintian python3 locales \
+        test)    echo clang libclang-rt-dev llvm libgtest-dev libgmock-dev desktop-file-utils appstream dpkg-dev file lintian python3 locales \
                       clang-format ;;
         e2e)     echo xvfb xdotool xclip x11-utils imagemagick fontconfig fonts-urw-base35 weston dbus at-spi2-core python3-pyatspi \
                       openbox xfwm4 mutter orca speech-dispatcher ;;
