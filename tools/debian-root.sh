@@ -104,9 +104,30 @@ inside='
         /bin/sh -c "cd /src/raruvid && exec \"\$@\"" command "$@" &
     wait $!
 '
+# Stopping this script stops the command: unshare's end kills the namespace's
+# first process (--kill-child), and with it every process of the command. The
+# root goes once none is left in it.
+stop_command() {
+    local _
+    kill -KILL "$inside_pid" 2>/dev/null || true
+    wait "$inside_pid" 2>/dev/null || true
+    for _ in $(seq 100); do
+        find /proc -maxdepth 2 -name root -lname "$root" 2>/dev/null | grep -q . || break
+        sleep 0.1
+    done
+    exit "$1"
+}
+
 echo "debian-root: running '$*' in /src/raruvid on $suite"
 started=$SECONDS
 status=0
-unshare --mount --propagation private --pid --fork --kill-child -- bash -c "$inside" inside "$root" "$@" || status=$?
+# In the background, so this script's traps run at once; a background command
+# would start with Ctrl-C ignored, which env sets back.
+env --default-signal=INT,QUIT unshare --mount --propagation private --pid --fork --kill-child -- \
+    bash -c "$inside" inside "$root" "$@" &
+inside_pid=$!
+trap 'stop_command 130' INT
+trap 'stop_command 143' TERM
+wait "$inside_pid" || status=$?
 echo "debian-root: '$*' ended with status $status after $((SECONDS - started)) s"
 exit "$status"
