@@ -44,8 +44,9 @@ log=$work/raruvid.log
 start_program() {
     QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-raruvid WAYLAND_DEBUG=1 "$program" >"$log" 2>&1 &
     app_pid=$!
+    # The log may not be there yet: -s keeps grep quiet about that.
     has_focus() {
-        grep -q 'wl_keyboard[@#][0-9]*\.enter(' "$log"
+        grep -qs 'wl_keyboard[@#][0-9]*\.enter(' "$log"
     }
     wait_for has_focus
 }
