@@ -53,9 +53,10 @@ start_program() {
 
 # Clicks the named control of the window, found with the pointer.
 click_control() {
-    local surface left top x y
+    local surface origin left top x y
     surface=$(window_surface "$log")
-    read -r left top <<<"$(locate_window "$log" "$surface")" || return 1
+    origin=$(locate_window "$log" "$surface") || return 1
+    read -r left top <<<"$origin"
     read -r x y <<<"$(control_centre "$1")"
     pointer mousemove $((left + x)) $((top + y))
     sleep 0.1
