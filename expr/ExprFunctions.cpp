@@ -105,7 +105,9 @@ std::optional<std::int32_t> RoundToInt(double x)
     const double nearest = (high - x) < (x - low) ? high : low;
     constexpr double smallest = std::numeric_limits<std::int32_t>::min();
     constexpr double largest = std::numeric_limits<std::int32_t>::max();
-    if (!(smallest <= nearest && nearest <= largest)) {
+    // Asked this way round, a NaN lies outside too.
+    const bool inRange = smallest <= nearest && nearest <= largest;
+    if (!inRange) {
         return std::nullopt;
     }
     return static_cast<std::int32_t>(nearest);

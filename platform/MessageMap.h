@@ -88,39 +88,37 @@ const MessageEntry* FindMessageEntry(const MessageMap* map, const MSG& msg);
 
 namespace message_map_detail {
 
-template <typename Handler>
-struct HandlerTraits;
-
 template <typename Window, HandlerForm Form>
 struct Traits {
     using Class = Window;
     static constexpr HandlerForm form = Form;
 };
+
+// One declaration per handler signature, only ever named in decltype: a
+// handler of any other signature matches none and does not compile.
 template <typename Window>
-struct HandlerTraits<void (Window::*)()> : Traits<Window, HandlerForm::Plain> {
-};
+Traits<Window, HandlerForm::Plain> TraitsOf(void (Window::*)());
 template <typename Window>
-struct HandlerTraits<void (Window::*)(UINT, CPoint)> : Traits<Window, HandlerForm::Mouse> {
-};
+Traits<Window, HandlerForm::Mouse> TraitsOf(void (Window::*)(UINT, CPoint));
 template <typename Window>
-struct HandlerTraits<void (Window::*)(UINT, int, int)> : Traits<Window, HandlerForm::Size> {
-};
+Traits<Window, HandlerForm::Size> TraitsOf(void (Window::*)(UINT, int, int));
 template <typename Window>
-struct HandlerTraits<void (Window::*)(int, LPDRAWITEMSTRUCT)> : Traits<Window, HandlerForm::DrawItem> {
-};
+Traits<Window, HandlerForm::DrawItem> TraitsOf(void (Window::*)(int, LPDRAWITEMSTRUCT));
 template <typename Window>
-struct HandlerTraits<void (Window::*)(UINT)> : Traits<Window, HandlerForm::CommandId> {
-};
+Traits<Window, HandlerForm::CommandId> TraitsOf(void (Window::*)(UINT));
 
 template <auto Handler>
-constexpr HandlerForm FormOfHandler = HandlerTraits<decltype(Handler)>::form;
+using HandlerTraits = decltype(TraitsOf(Handler));
+
+template <auto Handler>
+constexpr HandlerForm FormOfHandler = HandlerTraits<Handler>::form;
 
 // A table is only consulted for an object of its own class or one derived from
 // it, so the downcast is sound.
 template <auto Handler>
 auto& Receiver(CCmdTarget& target)
 {
-    using Class = typename HandlerTraits<decltype(Handler)>::Class;
+    using Class = typename HandlerTraits<Handler>::Class;
     static_assert(std::is_base_of_v<CCmdTarget, Class>, "handlers belong to classes with message tables");
     return static_cast<Class&>(target);
 }

@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a make target needs, or says which apt-get line would.
-# Usage: tools/install-deps.sh GROUP...   (groups: build test e2e lint bench package)
+# Usage: tools/install-deps.sh GROUP...   (groups: build test e2e lint bench package debian-root)
 set -euo pipefail
 
+# The names hold on every Debian release the program is tested on (12 and 13):
+# clang, clang-format, clang-tidy and libclang-rt-dev (the sanitizer and fuzzer
+# runtime) and llvm (whose llvm-symbolizer names the functions in a sanitizer's
+# report) are those of the release's default clang.
+# CPack reads the program's libraries for the package's dependencies with file.
 packages_for() {
     case "$1" in
         build)   echo cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-wayland fonts-dejavu-core ;;
-        test)    echo clang libclang-rt-14-dev libgtest-dev libgmock-dev desktop-file-utils appstream dpkg-dev lintian python3 locales \
+        test)    echo clang libclang-rt-dev llvm libgtest-dev libgmock-dev desktop-file-utils appstream dpkg-dev file lintian python3 locales \
                       clang-format ;;
         e2e)     echo xvfb xdotool xclip x11-utils imagemagick fontconfig fonts-urw-base35 weston dbus at-spi2-core python3-pyatspi \
                       openbox xfwm4 mutter orca speech-dispatcher ;;
         lint)    echo clang-tidy ;;
         bench)   echo libbenchmark-dev libmuparser-dev xvfb x11-apps libxcb-damage0-dev valgrind xdotool ;;
-        package) echo dpkg-dev ;;
+        package) echo dpkg-dev file ;;
+        debian-root) echo debootstrap git ;;
         *)       echo "install-deps: unknown group '$1'" >&2; exit 2 ;;
     esac
 }

@@ -45,8 +45,8 @@ TEST(DenseCopy, OneDevicePixelPerLogicalPixelCopiesTheImage)
         ImageContext target(4, 4, 1);
         ASSERT_TRUE(row.copy(target.dc(), source.memory)) << row.name;
         const QImage& image = target.Finish();
-        ExpectDevicePixels(
-            image, QRect(1, 1, 2, 2), [](int x, int y) { return PlainColour(x - 1, y - 1); }, row.name);
+        const auto plainFaceOneIn = [](int x, int y) { return PlainColour(x - 1, y - 1); };
+        ExpectDevicePixels(image, QRect(1, 1, 2, 2), plainFaceOneIn, row.name);
         EXPECT_EQ(PixelAt(image, 0, 0), grey) << row.name;
         EXPECT_EQ(PixelAt(image, 3, 3), grey) << row.name;
     }

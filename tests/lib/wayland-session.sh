@@ -3,6 +3,9 @@
 # session bus and a compositor, headless or nested in a virtual X server, and
 # the nested setups' pointer. Needs x11-session.sh (begin_session already
 # called) and outcome.sh.
+# The program's WAYLAND_DEBUG log names each object by its interface and id:
+# libwayland before 1.23 writes wl_surface@14, from 1.23 on wl_surface#14, so
+# the patterns that read it take either ([@#]).
 
 # start_compositor headless|nested|mutter: starts the session bus and the
 # compositor on the socket wayland-raruvid in the scratch folder, and sets
@@ -62,43 +65,86 @@ pointer() {
     DISPLAY=$display_of_x xdotool "$@"
 }
 
-# window_surface LOG: the program's window surface (wl_surface@N) in its
+# window_surface LOG: the program's window surface (wl_surface@N or #N) in its
 # WAYLAND_DEBUG log.
 window_surface() {
-    sed -n 's/.*get_xdg_surface(new id xdg_surface@[0-9]*, \(wl_surface@[0-9]*\)).*/\1/p' "$1" | head -n 1
+    sed -n 's/.*get_xdg_surface(new id xdg_surface[@#][0-9]*, \(wl_surface[@#][0-9]*\)).*/\1/p' "$1" | head -n 1
 }
 
-# locate_window LOG SURFACE: finds the window on the output. The pointer enters
-# it at each point of a grid finer than the window, coming from outside the
-# output, and the surface coordinates in the program's WAYLAND_DEBUG log give
-# the window's corner. Mutter may report the entry at a stale point, so a
-# motion one pixel further, where one comes, gives the coordinates. Prints
-# "left top".
+# pointer_within LOG SURFACE: the compositor last told the program that the
+# pointer entered SURFACE, not that it left.
+pointer_within() {
+    local last
+    last=$(grep -E "wl_pointer[@#][0-9]+\.(enter|leave)\(" "$1" | tail -n 1 || true)
+    [[ "$last" == *".enter("*", $2, "* ]]
+}
+
+# motion_since LOG LINE: "x y", the surface coordinates of the last pointer
+# motion in the log after line LINE, if one came.
+motion_since() {
+    tail -n +$(($2 + 1)) "$1" |
+        sed -n 's/.*wl_pointer[@#][0-9]*\.motion([0-9]*, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p' | tail -n 1
+}
+
+# corner_holds LOG LEFT TOP: two moves inside a window whose corner lies at
+# LEFT,TOP do not contradict it: the last pointer event they bring, if any, is
+# no leave, and an entry or motion comes at the surface coordinates expected.
+# A compositor slowed by a busy machine may pass an entry on late, when the
+# pointer has gone on to another point: a corner worked out from it is wrong,
+# and this tells. (Nested Weston may pass on no motion at all.)
+corner_holds() {
+    local log=$1 left=$2 top=$3 lines last
+    lines=$(wc -l <"$log")
+    pointer mousemove $((left + 10)) $((top + 10))
+    pointer mousemove $((left + 20)) $((top + 30))
+    sleep 0.2
+    last=$(tail -n +$((lines + 1)) "$log" | grep -E "wl_pointer[@#][0-9]+\.(enter|leave|motion)\(" | tail -n 1 || true)
+    case "$last" in
+        "") return 0 ;;
+        *".leave("*) return 1 ;;
+        *) [[ "$last" == *", 20.0"*", 30.0"* ]] ;;
+    esac
+}
+
+# locate_window LOG SURFACE: finds the window on the output. The pointer comes
+# from outside the output to each point of a grid finer than the window, and
+# the surface coordinates in the program's WAYLAND_DEBUG log give the window's
+# corner: those of the entry or, where the compositor never saw the pointer
+# leave its output (nested Mutter 48) and so sends no new entry, of the motion.
+# Mutter may report the entry at a stale point, so a motion one pixel further,
+# where one comes, gives the coordinates. A corner counts once two moves inside
+# the window do not contradict it; the grid is tried three times. Prints "left top".
 locate_window() {
-    local log=$1 surface=$2 x y lines entry motion local_x local_y
-    for y in 330 50 610; do
-        for x in 330 610 50 890; do
-            pointer mousemove 1010 760
-            lines=$(wc -l <"$log")
-            pointer mousemove "$x" "$y"
-            sleep 0.2
-            entry=$(tail -n +$((lines + 1)) "$log" |
-                sed -n "s/.*wl_pointer@[0-9]*\.enter([0-9]*, $surface, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p" | head -n 1)
-            if [ -n "$entry" ]; then
+    local log=$1 surface=$2 x y lines entry motion local_x local_y corner _
+    for _ in 1 2 3; do
+        for y in 330 50 610; do
+            for x in 330 610 50 890; do
+                pointer mousemove 1010 760
+                lines=$(wc -l <"$log")
+                pointer mousemove "$x" "$y"
+                sleep 0.2
+                entry=$(tail -n +$((lines + 1)) "$log" |
+                    sed -n "s/.*wl_pointer[@#][0-9]*\.enter([0-9]*, $surface, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p" | head -n 1)
+                [ -n "$entry" ] || pointer_within "$log" "$surface" || continue
                 lines=$(wc -l <"$log")
                 pointer mousemove $((x + 1)) $((y + 1))
                 sleep 0.2
-                motion=$(tail -n +$((lines + 1)) "$log" |
-                    sed -n 's/.*wl_pointer@[0-9]*\.motion([0-9]*, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p' | tail -n 1)
+                motion=$(motion_since "$log" "$lines")
                 if [ -n "$motion" ]; then
                     read -r local_x local_y <<<"$motion"
-                    echo $((x + 1 - local_x)) $((y + 1 - local_y))
-                else
+                    corner="$((x + 1 - local_x)) $((y + 1 - local_y))"
+                elif [ -n "$entry" ]; then
                     read -r local_x local_y <<<"$entry"
-                    echo $((x - local_x)) $((y - local_y))
+                    corner="$((x - local_x)) $((y - local_y))"
+                else
+                    continue
                 fi
-                return 0
-            fi
+                # shellcheck disable=SC2086 # corner is "left top"
+                if corner_holds "$log" $corner; then
+                    echo "$corner"
+                    return 0
+                fi
+            done
         done
     done
     return 1

@@ -3,6 +3,12 @@
 # scratch folder, a server on a free display, and every started process
 # stopped on exit. The sourcing script runs under `set -euo pipefail`.
 
+# The private session has no desktop portal. Qt 6.8 asks the portal for its
+# version as a program starts and frees what waits for the answer only when the
+# answer comes: a program that ends first would show that as a leak under the
+# sanitizers. Qt 6.4 asks nothing.
+export QT_NO_XDG_DESKTOP_PORTAL=1
+
 # Processes to stop on exit, in the order they were started.
 session_pids=()
 

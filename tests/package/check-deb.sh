@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package from this build tree into a temporary folder and checks
 # what a user would install: the files (with the manual page and the changelog),
-# the run-time dependencies, that the desktop entry, icon and metainfo refer to each
-# other, and lintian's verdict, with no tag suppressed, if lintian is here.
+# the run-time dependencies (named as this release names them, and installed
+# here), that the desktop entry, icon and metainfo refer to each other, and
+# lintian's verdict, with no tag suppressed, if lintian is here.
 # Usage: check-deb.sh CPACK CPACK_CONFIG VERSION [LINTIAN]
 set -euo pipefail
 cpack=$1
@@ -47,21 +48,37 @@ done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 depends_on() {
-    tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | grep -qxF "$1"
+    tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }' | grep -qxF "$1"
 }
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-dejavu-core; do
+# Loaded at run time without being linked: the platform plugins and a font.
+for package in qt6-qpa-plugins qt6-wayland fonts-dejavu-core; do
     depends_on "$package" || fail "Depends lacks $package"
 done
+# The package installs here: what it depends on is installed, at versions that do.
+dpkg-checkbuilddeps -d "$depends" /dev/null || fail "Depends names packages or versions this system does not have"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
+# Every library the program links comes from a package it depends on, by the
+# name this release gives that package (libqt6core6 on one, libqt6core6t64 on
+# another).
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null)
+for library in $(objdump -p "$root/usr/bin/raruvid" | awk '$1 == "NEEDED" { print $2 }'); do
+    owner=$(dpkg-query -S "*/$multiarch/$library" 2>/dev/null | sed -n '1s/^\([^:,]*\).*/\1/p')
+    if [ -z "$owner" ]; then
+        fail "no installed package has $library, which the program links"
+    elif ! depends_on "$owner"; then
+        fail "Depends lacks $owner, which has $library"
+    fi
+done
+
 entry=$root/usr/share/applications/org.raruvid.Raruvid.desktop
 icon=$(sed -n 's/^Icon=//p' "$entry")
 command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no icon file for Icon=$icon"
 [ -x "$root/usr/bin/$command" ] || fail "no program for Exec=$command"
 # Checks that the metainfo's launchable names the installed desktop entry.
-appstreamcli validate-tree --no-net --strict "$root" || fail "appstreamcli validate-tree"
+"$(dirname "$0")/validate-appstream.sh" appstreamcli validate-tree "$root" || fail "appstreamcli validate-tree"
 latest=$(gzip -dc "$root/usr/share/doc/raruvid/changelog.gz" | head -n 1)
 [[ "$latest" == "raruvid ($version) "* ]] || fail "the changelog's latest entry is '$latest', not version $version"
 

@@ -44,17 +44,19 @@ log=$work/raruvid.log
 start_program() {
     QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-raruvid WAYLAND_DEBUG=1 "$program" >"$log" 2>&1 &
     app_pid=$!
+    # The log may not be there yet: -s keeps grep quiet about that.
     has_focus() {
-        grep -q 'wl_keyboard@[0-9]*\.enter(' "$log"
+        grep -qs 'wl_keyboard[@#][0-9]*\.enter(' "$log"
     }
     wait_for has_focus
 }
 
 # Clicks the named control of the window, found with the pointer.
 click_control() {
-    local surface left top x y
+    local surface origin left top x y
     surface=$(window_surface "$log")
-    read -r left top <<<"$(locate_window "$log" "$surface")" || return 1
+    origin=$(locate_window "$log" "$surface") || return 1
+    read -r left top <<<"$origin"
     read -r x y <<<"$(control_centre "$1")"
     pointer mousemove $((left + x)) $((top + y))
     sleep 0.1
@@ -94,7 +96,7 @@ ended_within_two_seconds() {
 # connection) is the compositor's loss under load, not a close: click again.
 click_never_arrived() {
     case "$1" in
-        ok | close) ! grep -q 'wl_pointer@[0-9]*\.button(' "$log" ;;
+        ok | close) ! grep -q 'wl_pointer[@#][0-9]*\.button(' "$log" ;;
         *) return 1 ;;
     esac
 }
@@ -113,7 +115,7 @@ close_once() {
                 ended_within_two_seconds && return
             fi
             outcome="the window did not close"
-            if grep -q 'xdg_toplevel@[0-9]*\.destroy()' "$log"; then
+            if grep -q 'xdg_toplevel[@#][0-9]*\.destroy()' "$log"; then
                 outcome="still running 2 s after its window closed"
             fi
         fi

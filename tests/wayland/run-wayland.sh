@@ -74,7 +74,7 @@ expect_result() {
 }
 
 calculator result >/dev/null || { tail -n 40 "$work/raruvid.log"; echo "FAIL: the program did not come up"; exit 1; }
-if grep -q 'xdg_toplevel@[0-9]*\.set_app_id("org.raruvid.Raruvid")' "$work/raruvid.log"; then
+if grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id("org.raruvid.Raruvid")' "$work/raruvid.log"; then
     echo "ok: a native xdg-shell window named after the desktop entry"
 else
     fail "no xdg-shell window with the app id org.raruvid.Raruvid"
@@ -192,7 +192,7 @@ else
     done
     pointer mouseup 1
     sleep 0.3
-    if grep -q 'xdg_toplevel@[0-9]*\.move(' "$work/raruvid.log"; then
+    if grep -q 'xdg_toplevel[@#][0-9]*\.move(' "$work/raruvid.log"; then
         echo "ok: the caption drag asked the compositor to move the window"
     else
         fail "the caption drag did not ask the compositor to move the window"
@@ -213,9 +213,9 @@ else
     pointer click 1 key ctrl+a type xyz
     box_line=$(($(wc -l <"$work/raruvid.log") + 1))
     pointer key Return
-    calculator_toplevel=$(sed -n 's/.*\(xdg_toplevel@[0-9]*\)\.set_app_id(.*/\1/p' "$work/raruvid.log" | head -n 1)
+    calculator_toplevel=$(sed -n 's/.*\(xdg_toplevel[@#][0-9]*\)\.set_app_id(.*/\1/p' "$work/raruvid.log" | head -n 1)
     box_parent() {
-        tail -n +"$box_line" "$work/raruvid.log" | grep -q "xdg_toplevel@[0-9]*\.set_parent($calculator_toplevel)"
+        tail -n +"$box_line" "$work/raruvid.log" | grep -q "xdg_toplevel[@#][0-9]*\.set_parent($calculator_toplevel)"
     }
     if wait_for box_parent; then
         echo "ok: the message box is a window tied to the calculator's"
@@ -223,7 +223,7 @@ else
         fail "no message box tied to the calculator's window after Enter with xyz in a1"
     fi
     box_toplevel=$(tail -n +"$box_line" "$work/raruvid.log" |
-        sed -n 's/.*\(xdg_toplevel@[0-9]*\)\.set_parent(.*/\1/p' | head -n 1)
+        sed -n 's/.*\(xdg_toplevel[@#][0-9]*\)\.set_parent(.*/\1/p' | head -n 1)
     sleep 0.3
     pointer key Escape
     box_closed() {
