@@ -72,8 +72,8 @@ void FieldAccessible::selection(int selectionIndex, int* startOffset, int* endOf
     if (selectionIndex != 0 || !Field().hasSelectedText()) {
         return;
     }
-    *startOffset = static_cast<int>(Field().selectionStart());
-    *endOffset = static_cast<int>(Field().selectionEnd());
+    *startOffset = Field().selectionStart();
+    *endOffset = Field().selectionEnd();
 }
 
 int FieldAccessible::selectionCount() const
