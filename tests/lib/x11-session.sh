@@ -47,7 +47,8 @@ wait_for() {
 # connection opened meanwhile is dropped; a tool that comes and goes (the
 # accessibility library reads the bus address from the root window, xdotool
 # runs once per step) would now and then cut off the program as it starts.
-# Without the reset, the root window's properties also stay.
+# Without the reset, the root window's properties also stay. A test of the
+# reset itself passes -reset, which comes later and so wins.
 start_xvfb() {
     local seconds=$1 _
     shift
