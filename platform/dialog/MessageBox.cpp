@@ -5,10 +5,11 @@
 #include "platform/internal/QtText.h"
 #include "platform/internal/WindowHandle.h"
 #include "platform/internal/dialog/BoxTitleBar.h"
+#include "platform/internal/dialog/CentredMessageBox.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -52,6 +53,18 @@ QWidget* OwnerWindow()
         : nullptr;
 }
 
+// The keyboard goes back to the window the box belonged to, and there to its
+// focus widget (the field a failed exchange gives the focus to). On X11 a
+// window manager hands it back of its own accord; without one the X server
+// gives it to the root window, and keys typed then are lost. On Wayland the
+// compositor hands it back.
+void GiveKeyboardBack(const QPointer<QWidget>& owner)
+{
+    if (owner && owner->isVisible() && QGuiApplication::platformName() == u"xcb") {
+        owner->activateWindow();
+    }
+}
+
 } // namespace
 
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook)
@@ -68,12 +81,14 @@ int AfxMessageBox(const CString& text, UINT nType)
     // Tied to the calculator, which it sits over and blocks: a small modal
     // dialog with a title and a close box only (a bar of its own where the
     // toolkit would draw the frame), and a plain "OK" without the style's icon.
-    QMessageBox box(IconOf(nType), ToQString(request.caption), ToQString(request.text), QMessageBox::Ok, OwnerWindow());
+    const QPointer<QWidget> owner = OwnerWindow();
+    CentredMessageBox box(IconOf(nType), ToQString(request.caption), ToQString(request.text), QMessageBox::Ok, owner);
     // The box adds hints of its own to those it is given.
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setWindowModality(Qt::ApplicationModal);
     BoxTitleBar::AddTo(box);
     box.exec();
+    GiveKeyboardBack(owner);
     return IDOK;
 }
