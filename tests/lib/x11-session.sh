@@ -135,3 +135,33 @@ start_calculator() {
     cat "$log"
     return 1
 }
+
+# start_window_manager bare|openbox|xfwm4|kwin_x11|i3: starts that window
+# manager on the virtual X server (none for bare), its settings and caches in
+# the scratch folder, and waits until it manages windows. xfwm4 reads its
+# settings from xfconfd and kwin_x11 wants a session bus too: they get one.
+# Fails, showing the manager's output, when it does not come up.
+start_window_manager() {
+    local wm=$1 work=$session_work command
+    export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work
+    case "$wm" in
+        bare) return 0 ;;
+        openbox) command=(openbox --sm-disable) ;;
+        xfwm4) command=(xfwm4 --compositor=off) ;;
+        kwin_x11) command=(kwin_x11 --replace) ;;
+        # A configuration of its own: the system's starts a status bar.
+        i3)
+            mkdir -p "$work/config/i3"
+            printf '# i3 config file (v4)\nfont pango:DejaVu Sans 8\n' >"$work/config/i3/config"
+            command=(i3 -c "$work/config/i3/config")
+            ;;
+        *) echo "start_window_manager: no window manager '$wm'" >&2; return 1 ;;
+    esac
+    if [ "$wm" = xfwm4 ] || [ "$wm" = kwin_x11 ]; then
+        dbus-daemon --session --nofork --address="unix:path=$work/bus" >"$work/dbus.log" 2>&1 &
+        track $!
+        export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
+        wait_for test -S "$work/bus" || { cat "$work/dbus.log"; return 1; }
+    fi
+    start_server_client window_manager_is_up "$work/wm.log" "${command[@]}" || { cat "$work/wm.log"; return 1; }
+}

@@ -21,15 +21,9 @@ void CentredMessageBox::showEvent(QShowEvent* event)
 void CentredMessageBox::moveEvent(QMoveEvent* event)
 {
     QMessageBox::moveEvent(event);
-    if (event->spontaneous() && m_asked && geometry().topLeft() != *m_asked) {
+    if (event->spontaneous() && m_asked && frameGeometry().topLeft() == *m_asked && geometry().topLeft() != *m_asked) {
         const QPoint asked = *m_asked;
         m_asked.reset();
         setGeometry(QRect(asked, size()));
     }
-}
-
-void CentredMessageBox::paintEvent(QPaintEvent* event)
-{
-    m_asked.reset();
-    QMessageBox::paintEvent(event);
 }

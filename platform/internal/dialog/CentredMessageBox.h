@@ -14,9 +14,9 @@
 // the window system is asked to show the box.
 //
 // A window manager that puts its frame, rather than the box, where the box
-// asked to be (i3) reports the box elsewhere before it is first painted; the
-// box then asks once more, and such a manager honours a move of a managed
-// window. Moves after the first painting are the user's.
+// asked to be (i3) reports the box moved by the frame's width and title; the
+// box then asks once more, and such a manager places a managed window as
+// asked. Other moves (the user's) are left alone.
 class CentredMessageBox final : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -24,9 +24,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Where the box asked to be, until it has been painted.
+    // Where the box asked to be, until it asked once more.
     std::optional<QPoint> m_asked;
 };
