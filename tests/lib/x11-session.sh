@@ -87,12 +87,13 @@ window_manager_is_up() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
-# find_window NAME_REGEX: the first visible window with a matching name,
-# waiting up to ten seconds.
+# find_window NAME_REGEX [PID]: the first visible window with a matching name,
+# of the process PID if given, waiting up to ten seconds.
 find_window() {
-    local found _
+    local found _ process=()
+    [ -z "${2-}" ] || process=(--all --pid "$2")
     for _ in $(seq 50); do
-        found=$(command xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        found=$(command xdotool search --onlyvisible "${process[@]}" --name "$1" 2>/dev/null | head -n 1 || true)
         [ -n "$found" ] && { echo "$found"; return 0; }
         sleep 0.2
     done
@@ -122,7 +123,8 @@ settled_origin() {
 
 # start_calculator LOG COMMAND...: starts the program (COMMAND may set its
 # environment with env, and give it arguments), its output going to LOG, and
-# waits for its window, setting app_pid and window. Fails, showing the log,
+# waits for its window (the one of this process, when several run), setting
+# app_pid and window. Fails, showing the log,
 # when no window comes.
 # shellcheck disable=SC2034 # window is the caller's
 start_calculator() {
@@ -131,7 +133,7 @@ start_calculator() {
     "$@" >"$log" 2>&1 &
     app_pid=$!
     track "$app_pid"
-    window=$(find_window '^Raruvid Udodidevud$') && return 0
+    window=$(find_window '^Raruvid Udodidevud$' "$app_pid") && return 0
     cat "$log"
     return 1
 }

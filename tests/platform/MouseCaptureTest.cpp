@@ -244,8 +244,8 @@ TEST_F(MouseCaptureTest, AHolderThatIsDestroyedLeavesNoCaptureBehind)
 // With a tracker, as the program has one, the widget under the pointer is sent
 // a move soon after the capture changes hands, without a motion of the
 // pointer: the window's background when the button gives the capture back
-// there, the button when it takes the capture; nothing while a modal window
-// blocks the window.
+// there, the button when it takes the capture, also while another window is
+// the active one; nothing while a modal window blocks the window.
 TEST_F(MouseCaptureTest, TheWidgetUnderThePointerIsToldWhenTheCaptureChangesHands)
 {
     const PointerTracker tracker;
@@ -269,6 +269,19 @@ TEST_F(MouseCaptureTest, TheWidgetUnderThePointerIsToldWhenTheCaptureChangesHand
     EXPECT_EQ(button.moves.front(), CPoint(inside.x() - 10, inside.y() - 10));
     ReleaseCapture();
     QCoreApplication::processEvents();
+
+    // Away from the pointer, which stays over the window.
+    QWidget active;
+    active.setGeometry(m_window.geometry().right() + 100, m_window.y(), 50, 50);
+    ShowForInput(active);
+    ASSERT_FALSE(m_window.isActiveWindow());
+    button.moves.clear();
+    button.SetCapture();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(button.moves.size(), 1U) << "the new holder in a window that is not the active one";
+    ReleaseCapture();
+    QCoreApplication::processEvents();
+    active.hide();
 
     QWidget modal;
     modal.resize(50, 50);
