@@ -9,7 +9,7 @@ packages_for() {
         test)    echo clang libclang-rt-14-dev libgtest-dev libgmock-dev desktop-file-utils appstream dpkg-dev lintian python3 locales \
                       clang-format ;;
         e2e)     echo xvfb xdotool xclip x11-utils imagemagick fontconfig fonts-urw-base35 weston dbus at-spi2-core python3-pyatspi \
-                      openbox xfwm4 mutter orca speech-dispatcher kwin-x11 i3-wm ;;
+                      openbox xfwm4 mutter orca speech-dispatcher kwin-x11 i3-wm kwin-wayland sway ;;
         lint)    echo clang-tidy ;;
         bench)   echo libbenchmark-dev libmuparser-dev xvfb x11-apps libxcb-damage0-dev ;;
         package) echo dpkg-dev ;;

@@ -4,10 +4,17 @@
 # the nested setups' pointer. Needs x11-session.sh (begin_session already
 # called) and outcome.sh.
 
-# start_compositor headless|nested|mutter: starts the session bus and the
-# compositor on the socket wayland-raruvid in the scratch folder, and sets
-# display_of_x (the virtual X server, for the nested setups). Skips when the
-# compositor cannot run here.
+# start_compositor headless|nested|mutter|kwin|sway: starts the session bus
+# and the compositor, nested in a virtual X server but for headless, on the
+# socket wayland-raruvid in the scratch folder (sway names its own socket),
+# and sets display_of_x (the virtual X server, for the nested setups) and
+# wayland_display (the socket's name). Skips when the compositor cannot run
+# here.
+#   kwin   kwin_wayland: a copy of the binary, which drops the file
+#          capabilities the installed one is given and that it refuses here.
+#   sway   sway with its X11 backend, run as an ordinary user (nobody), as it
+#          asks; the scratch folder, its runtime folder too, becomes that
+#          user's. Focus stays where it is clicked, as on the other desktops.
 start_compositor() {
     # shellcheck disable=SC2154 # begin_session (x11-session.sh) sets session_work
     local mode=$1 work=$session_work weston_options compositor
@@ -35,7 +42,19 @@ start_compositor() {
         nested) compositor=(weston "${weston_options[@]}" --backend=x11-backend.so --use-pixman --width=1000 --height=740) ;;
         # Mutter's nested output is 800 x 600.
         mutter) compositor=(mutter --nested --wayland --no-x11 --wayland-display=wayland-raruvid) ;;
+        kwin)
+            cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
+            compositor=("$work/kwin_wayland" --socket wayland-raruvid --width 1000 --height 740
+                        --x11-display "$display_of_x")
+            ;;
+        sway)
+            printf 'xwayland disable\nfocus_follows_mouse no\noutput * bg #000000 solid_color\n' >"$work/sway.config"
+            chown -R nobody "$work"
+            compositor=(runuser -u nobody -- env HOME="$work" WLR_BACKENDS=x11 WLR_X11_OUTPUTS=1 WLR_RENDERER=pixman
+                        sway -c "$work/sway.config")
+            ;;
     esac
+    wayland_display=wayland-raruvid
     if ! DISPLAY=$display_of_x start_server_client compositor_is_up "$work/compositor.out" "${compositor[@]}"; then
         cat "$work/compositor.out" "$work/compositor.log" 2>/dev/null || true
         skip "${compositor[0]} ($mode) did not start here"
@@ -53,7 +72,14 @@ start_compositor() {
 
 # shellcheck disable=SC2154 # start_server_client (x11-session.sh) sets client_pid
 compositor_is_up() {
-    kill -0 "$client_pid" 2>/dev/null && [ -S "$session_work/wayland-raruvid" ]
+    local socket
+    kill -0 "$client_pid" 2>/dev/null || return 1
+    if [ "$mode" = sway ]; then
+        socket=$(find "$session_work" -maxdepth 1 -type s -name 'wayland-*' -printf '%f\n' | head -n 1)
+        [ -n "$socket" ] || return 1
+        wayland_display=$socket
+    fi
+    [ -S "$session_work/$wayland_display" ]
 }
 
 # The nested setups' pointer: xdotool positions on the X screen, where the

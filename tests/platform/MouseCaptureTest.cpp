@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -191,6 +192,25 @@ TEST_F(MouseCaptureTest, APressThatBeganWithoutTheCaptureIsFinishedByQt)
     pointer->MoveTo(QPoint(150, 70));
     EXPECT_TRUE(button.moves.empty());
     EXPECT_GT(owner.moves, 0);
+}
+
+// A press on the window whose release never came, as when the compositor
+// took the press for a window move: the first move without buttons shows it
+// over, and goes to the holder like every move after it.
+TEST_F(MouseCaptureTest, APressWhoseReleaseWentElsewhereKeepsNoMoveFromTheHolder)
+{
+    const QPoint background(150, 70);
+    pointer->Press(background);
+    button.SetCapture();
+    button.moves.clear();
+    owner.moves = 0;
+    QMouseEvent move(QEvent::MouseMove, QPointF(background), m_window.mapToGlobal(QPointF(background)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_window.windowHandle(), &move);
+    EXPECT_EQ(button.moves, std::vector<CPoint>{CPoint(140, 60)});
+    EXPECT_EQ(owner.moves, 0);
+    ReleaseCapture();
+    pointer->Release(background);
 }
 
 TEST_F(MouseCaptureTest, ThePointerLeavingTheWindowReachesTheHolderAsAMoveJustOutsideTheWindow)
