@@ -14,7 +14,9 @@
 #          capabilities the installed one is given and that it refuses here.
 #   sway   sway with its X11 backend, run as an ordinary user (nobody), as it
 #          asks; the scratch folder, its runtime folder too, becomes that
-#          user's. Focus stays where it is clicked, as on the other desktops.
+#          user's, and wayland_display is the socket's path. The programs get
+#          a runtime folder of their own user's in it. Focus stays where it
+#          is clicked, as on the other desktops.
 start_compositor() {
     # shellcheck disable=SC2154 # begin_session (x11-session.sh) sets session_work
     local mode=$1 work=$session_work weston_options compositor
@@ -60,6 +62,11 @@ start_compositor() {
         skip "${compositor[0]} ($mode) did not start here"
     fi
     echo "ok: ${compositor[0]} runs ($mode)"
+    if [ "$mode" = sway ]; then
+        wayland_display=$work/$wayland_display
+        mkdir -m 700 "$work/runtime"
+        export XDG_RUNTIME_DIR=$work/runtime
+    fi
     if [ "$mode" = mutter ]; then
         # Nested Mutter (43) passes pointer moves on to its clients only after a
         # first button press on its output; before it, a click lands where the
@@ -94,12 +101,19 @@ window_surface() {
     sed -n 's/.*get_xdg_surface(new id xdg_surface@[0-9]*, \(wl_surface@[0-9]*\)).*/\1/p' "$1" | head -n 1
 }
 
+# pointer_is_on LOG SURFACE: whether the surface holds the program's pointer
+# focus, by the last pointer enter or leave in its WAYLAND_DEBUG log.
+pointer_is_on() {
+    grep -E 'wl_pointer@[0-9]+\.(enter|leave)\(' "$1" | tail -n 1 | grep -q "\.enter([0-9]*, $2,"
+}
+
 # locate_window LOG SURFACE: finds the window on the output. The pointer enters
 # it at each point of a grid finer than the window, coming from outside the
 # output, and the surface coordinates in the program's WAYLAND_DEBUG log give
 # the window's corner. Mutter may report the entry at a stale point, so a
-# motion one pixel further, where one comes, gives the coordinates. Prints
-# "left top".
+# motion one pixel further, where one comes, gives the coordinates. KWin keeps
+# the pointer on the window while the pointer is outside its output: a motion
+# while the window holds the pointer gives them then. Prints "left top".
 locate_window() {
     local log=$1 surface=$2 x y lines entry motion local_x local_y
     for y in 330 50 610; do
@@ -110,19 +124,22 @@ locate_window() {
             sleep 0.2
             entry=$(tail -n +$((lines + 1)) "$log" |
                 sed -n "s/.*wl_pointer@[0-9]*\.enter([0-9]*, $surface, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p" | head -n 1)
+            if [ -z "$entry" ] && ! pointer_is_on "$log" "$surface"; then
+                continue
+            fi
+            lines=$(wc -l <"$log")
+            pointer mousemove $((x + 1)) $((y + 1))
+            sleep 0.2
+            motion=$(tail -n +$((lines + 1)) "$log" |
+                sed -n 's/.*wl_pointer@[0-9]*\.motion([0-9]*, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p' | tail -n 1)
+            if [ -n "$motion" ] && pointer_is_on "$log" "$surface"; then
+                read -r local_x local_y <<<"$motion"
+                echo $((x + 1 - local_x)) $((y + 1 - local_y))
+                return 0
+            fi
             if [ -n "$entry" ]; then
-                lines=$(wc -l <"$log")
-                pointer mousemove $((x + 1)) $((y + 1))
-                sleep 0.2
-                motion=$(tail -n +$((lines + 1)) "$log" |
-                    sed -n 's/.*wl_pointer@[0-9]*\.motion([0-9]*, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p' | tail -n 1)
-                if [ -n "$motion" ]; then
-                    read -r local_x local_y <<<"$motion"
-                    echo $((x + 1 - local_x)) $((y + 1 - local_y))
-                else
-                    read -r local_x local_y <<<"$entry"
-                    echo $((x - local_x)) $((y - local_y))
-                fi
+                read -r local_x local_y <<<"$entry"
+                echo $((x - local_x)) $((y - local_y))
                 return 0
             fi
         done
