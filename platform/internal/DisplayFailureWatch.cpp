@@ -84,8 +84,9 @@ void Handle(QtMsgType type, const QMessageLogContext& context, const QString& te
         previous(type, context, text);
         return;
     }
-    watched.displayRefused = watched.displayRefused || SaysDisplayRefused(text) || SaysConnectionBroke(text);
-    if (watched.displayRefused && (type == QtFatalMsg || SaysConnectionBroke(text))) {
+    const bool broke = SaysConnectionBroke(text);
+    watched.displayRefused = watched.displayRefused || broke || SaysDisplayRefused(text);
+    if (broke || (type == QtFatalMsg && watched.displayRefused)) {
         EndWithLine(watched, DisplayProbe::CannotConnectTo(watched.display));
     }
     watched.held.push_back({type, context.file != nullptr ? context.file : "", context.line,
