@@ -38,6 +38,11 @@ client_area() {
         /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
 }
 
+# Whether the X server gives the keyboard to the calculator's window.
+keyboard_on_calculator() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]
+}
+
 # Off the calculator, where no window of the program lies.
 pointer_away() {
     xdotool mousemove 5 5
@@ -85,6 +90,8 @@ for how in enter click; do
     }
     wait_for box_is_gone || fail "$how did not close the box"
     pointer_away
+    # A window manager hands the keyboard over a moment after the box went.
+    wait_for keyboard_on_calculator || true
     xdotool type --delay 20 5
     shown=$(a1_text)
     if [ "$shown" = 5 ]; then
