@@ -107,15 +107,23 @@ pointer_is_on() {
     grep -E 'wl_pointer@[0-9]+\.(enter|leave)\(' "$1" | tail -n 1 | grep -q "\.enter([0-9]*, $2,"
 }
 
+# last_motion LOG FROM: "x y" of the last pointer motion in the log from line
+# FROM on, if any.
+last_motion() {
+    tail -n +"$2" "$1" |
+        sed -n 's/.*wl_pointer@[0-9]*\.motion([0-9]*, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p' | tail -n 1
+}
+
 # locate_window LOG SURFACE: finds the window on the output. The pointer enters
 # it at each point of a grid finer than the window, coming from outside the
 # output, and the surface coordinates in the program's WAYLAND_DEBUG log give
 # the window's corner. Mutter may report the entry at a stale point, so a
-# motion one pixel further, where one comes, gives the coordinates. KWin keeps
-# the pointer on the window while the pointer is outside its output: a motion
-# while the window holds the pointer gives them then. Prints "left top".
+# motion one pixel further, where one comes, gives the coordinates. KWin
+# sends no leave as the pointer leaves its output, and so no entry when it
+# comes back: there, two motions while the window holds the pointer, one pixel
+# apart as the pointer moved, give them. Prints "left top".
 locate_window() {
-    local log=$1 surface=$2 x y lines entry motion local_x local_y
+    local log=$1 surface=$2 x y lines entry first motion local_x local_y first_x first_y
     for y in 330 50 610; do
         for x in 330 610 50 890; do
             pointer mousemove 1010 760
@@ -124,23 +132,24 @@ locate_window() {
             sleep 0.2
             entry=$(tail -n +$((lines + 1)) "$log" |
                 sed -n "s/.*wl_pointer@[0-9]*\.enter([0-9]*, $surface, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p" | head -n 1)
-            if [ -z "$entry" ] && ! pointer_is_on "$log" "$surface"; then
-                continue
-            fi
+            first=$(last_motion "$log" $((lines + 1)))
+            [ -n "$entry" ] || pointer_is_on "$log" "$surface" || continue
             lines=$(wc -l <"$log")
             pointer mousemove $((x + 1)) $((y + 1))
             sleep 0.2
-            motion=$(tail -n +$((lines + 1)) "$log" |
-                sed -n 's/.*wl_pointer@[0-9]*\.motion([0-9]*, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p' | tail -n 1)
-            if [ -n "$motion" ] && pointer_is_on "$log" "$surface"; then
-                read -r local_x local_y <<<"$motion"
-                echo $((x + 1 - local_x)) $((y + 1 - local_y))
+            motion=$(last_motion "$log" $((lines + 1)))
+            if [ -n "$entry" ]; then
+                read -r local_x local_y <<<"${motion:-$entry}"
+                [ -n "$motion" ] && echo $((x + 1 - local_x)) $((y + 1 - local_y)) || echo $((x - local_x)) $((y - local_y))
                 return 0
             fi
-            if [ -n "$entry" ]; then
-                read -r local_x local_y <<<"$entry"
-                echo $((x - local_x)) $((y - local_y))
-                return 0
+            if [ -n "$first" ] && [ -n "$motion" ] && pointer_is_on "$log" "$surface"; then
+                read -r first_x first_y <<<"$first"
+                read -r local_x local_y <<<"$motion"
+                if [ $((local_x - first_x)) -eq 1 ] && [ $((local_y - first_y)) -eq 1 ]; then
+                    echo $((x + 1 - local_x)) $((y + 1 - local_y))
+                    return 0
+                fi
             fi
         done
     done
