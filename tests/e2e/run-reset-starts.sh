@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
-# Quick starts on a bare X server that resets whenever its last client leaves,
-# as Xvfb and an X server started without a display manager do by default.
-# - The program's start does not make the server reset: a connection left in
-#   its setup, which the server drops only as it resets, outlives the start
-#   and goes once the program has ended, its last client leaving.
+# Quick starts on an X server that resets whenever its last client leaves, as
+# Xvfb and an X server started without a display manager do by default; bare,
+# where the server resets again and again, or under openbox, whose connection
+# keeps it from resetting.
+# - Bare, the program's start does not make the server reset: a connection
+#   left in its setup, which the server drops only as it resets, outlives the
+#   start and goes once the program has ended, its last client leaving.
 # - The program is started STARTS times (40 unless given) while another client
-#   connects and leaves every 20 ms, so the server resets again and again.
-#   Every start must end as a window closed with status 0 and nothing on
-#   stderr, or as one line naming the display with status 1; each other end
-#   (an abort, the toolkit's lines, a hang) is counted and fails the test.
-# Usage: run-reset-starts.sh RARUVID [STARTS]
-# Exits 77 (skipped) only when the program has not been built.
+#   connects and leaves every 20 ms. Every start must end as a window closed
+#   with status 0 and nothing on stderr, or as one line naming the display
+#   with status 1; each other end (an abort, the toolkit's lines, a hang) is
+#   counted and fails the test.
+# Usage: run-reset-starts.sh bare|openbox RARUVID [STARTS]
+# Exits 77 (skipped) only when the program or a tool is not there.
 set -euo pipefail
 
-program=$1
-starts=${2:-40}
+wm=$1
+program=$2
+starts=${3:-40}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/lib/outcome.sh
 . "$here/../lib/outcome.sh"
@@ -22,6 +25,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../lib/x11-session.sh"
 [ -x "$program" ] || skip "$program is not built"
 require_commands Xvfb xdotool python3
+[ "$wm" = bare ] || require_commands "$wm"
 begin_session
 work=$session_work
 x_clients=$here/../lib/x_clients.py
@@ -29,6 +33,7 @@ export XDG_RUNTIME_DIR=$work
 export LSAN_OPTIONS="suppressions=$here/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 start_xvfb 5 -reset || { echo "FAIL: Xvfb did not start"; exit 1; }
+start_window_manager "$wm" || { echo "FAIL: $wm did not start"; exit 1; }
 
 # The window of the program started last, waiting up to twenty seconds while
 # the program runs; xdotool may fail while the server resets.
@@ -54,25 +59,27 @@ close_calculator() {
     ! kill -0 "$app_pid" 2>/dev/null
 }
 
-python3 "$x_clients" reset-watch "$DISPLAY" >"$work/resets" &
-track $!
-sleep 0.2
-"$program" >/dev/null 2>"$work/first.err" &
-app_pid=$!
-track "$app_pid"
-# The start needs no X client of the test's: one leaving before the program
-# has connected would make the server reset itself.
-sleep 1
-if window=$(calculator_window); then
-    if [ -s "$work/resets" ]; then
-        fail "the server reset while the program started"
+if [ "$wm" = bare ]; then
+    python3 "$x_clients" reset-watch "$DISPLAY" >"$work/resets" &
+    track $!
+    sleep 0.2
+    "$program" >/dev/null 2>"$work/first.err" &
+    app_pid=$!
+    track "$app_pid"
+    # The start needs no X client of the test's: one leaving before the program
+    # has connected would make the server reset itself.
+    sleep 1
+    if window=$(calculator_window); then
+        if [ -s "$work/resets" ]; then
+            fail "the server reset while the program started"
+        else
+            echo "ok: the program's start left the server without a reset"
+        fi
+        close_calculator "$window" || fail "Escape did not end the first program"
+        wait_for test -s "$work/resets" || fail "the server did not reset after the program, its last client, ended"
     else
-        echo "ok: the program's start left the server without a reset"
+        fail "no window at the first start: $(cat "$work/first.err")"
     fi
-    close_calculator "$window" || fail "Escape did not end the first program"
-    wait_for test -s "$work/resets" || fail "the server did not reset after the program, its last client, ended"
-else
-    fail "no window at the first start: $(cat "$work/first.err")"
 fi
 
 python3 "$x_clients" churn "$DISPLAY" 0.02 &

@@ -7,9 +7,9 @@
 # start_compositor headless|nested|mutter|kwin|sway: starts the session bus
 # and the compositor, nested in a virtual X server but for headless, on the
 # socket wayland-raruvid in the scratch folder (sway names its own socket),
-# and sets display_of_x (the virtual X server, for the nested setups) and
-# wayland_display (the socket's name). Skips when the compositor cannot run
-# here.
+# and sets display_of_x (the virtual X server, for the nested setups),
+# wayland_display (the socket's name) and compositor_mode (the setup). Skips
+# when the compositor cannot run here.
 #   kwin   kwin_wayland: a copy of the binary, which drops the file
 #          capabilities the installed one is given and that it refuses here.
 #   sway   sway with its X11 backend, run as an ordinary user (nobody), as it
@@ -57,6 +57,7 @@ start_compositor() {
             ;;
     esac
     wayland_display=wayland-raruvid
+    compositor_mode=$mode
     if ! DISPLAY=$display_of_x start_server_client compositor_is_up "$work/compositor.out" "${compositor[@]}"; then
         cat "$work/compositor.out" "$work/compositor.log" 2>/dev/null || true
         skip "${compositor[0]} ($mode) did not start here"
@@ -107,49 +108,52 @@ pointer_is_on() {
     grep -E 'wl_pointer@[0-9]+\.(enter|leave)\(' "$1" | tail -n 1 | grep -q "\.enter([0-9]*, $2,"
 }
 
-# last_motion LOG FROM: "x y" of the last pointer motion in the log from line
-# FROM on, if any.
-last_motion() {
-    tail -n +"$2" "$1" |
-        sed -n 's/.*wl_pointer@[0-9]*\.motion([0-9]*, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p' | tail -n 1
+# pointer_off_window LOG SURFACE: takes the pointer off the window: outside
+# the output. KWin keeps the pointer on the window then: there it goes on to
+# a corner of the output that the window does not cover; no window covers
+# both the top-left one and one 790,590 away.
+pointer_off_window() {
+    local corner
+    pointer mousemove 1010 760
+    [ "$compositor_mode" = kwin ] || return 0
+    for corner in "1 1" "790 590"; do
+        sleep 0.1
+        pointer_is_on "$1" "$2" || return 0
+        # shellcheck disable=SC2086 # x and y
+        pointer mousemove $corner
+    done
 }
 
 # locate_window LOG SURFACE: finds the window on the output. The pointer enters
-# it at each point of a grid finer than the window, coming from outside the
-# output, and the surface coordinates in the program's WAYLAND_DEBUG log give
-# the window's corner. Mutter may report the entry at a stale point, so a
-# motion one pixel further, where one comes, gives the coordinates. KWin
-# sends no leave as the pointer leaves its output, and so no entry when it
-# comes back: there, two motions while the window holds the pointer, one pixel
-# apart as the pointer moved, give them. Prints "left top".
+# it at each point of a grid finer than the window, coming from off the window
+# (see pointer_off_window), and the surface coordinates in the program's
+# WAYLAND_DEBUG log give the window's corner. Mutter may report the entry at a
+# stale point, so a motion one pixel further, where one comes, gives the
+# coordinates. Prints "left top".
 locate_window() {
-    local log=$1 surface=$2 x y lines entry first motion local_x local_y first_x first_y
+    local log=$1 surface=$2 x y lines entry motion local_x local_y
     for y in 330 50 610; do
         for x in 330 610 50 890; do
-            pointer mousemove 1010 760
+            pointer_off_window "$log" "$surface"
             lines=$(wc -l <"$log")
             pointer mousemove "$x" "$y"
             sleep 0.2
             entry=$(tail -n +$((lines + 1)) "$log" |
                 sed -n "s/.*wl_pointer@[0-9]*\.enter([0-9]*, $surface, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p" | head -n 1)
-            first=$(last_motion "$log" $((lines + 1)))
-            [ -n "$entry" ] || pointer_is_on "$log" "$surface" || continue
-            lines=$(wc -l <"$log")
-            pointer mousemove $((x + 1)) $((y + 1))
-            sleep 0.2
-            motion=$(last_motion "$log" $((lines + 1)))
             if [ -n "$entry" ]; then
-                read -r local_x local_y <<<"${motion:-$entry}"
-                [ -n "$motion" ] && echo $((x + 1 - local_x)) $((y + 1 - local_y)) || echo $((x - local_x)) $((y - local_y))
-                return 0
-            fi
-            if [ -n "$first" ] && [ -n "$motion" ] && pointer_is_on "$log" "$surface"; then
-                read -r first_x first_y <<<"$first"
-                read -r local_x local_y <<<"$motion"
-                if [ $((local_x - first_x)) -eq 1 ] && [ $((local_y - first_y)) -eq 1 ]; then
+                lines=$(wc -l <"$log")
+                pointer mousemove $((x + 1)) $((y + 1))
+                sleep 0.2
+                motion=$(tail -n +$((lines + 1)) "$log" |
+                    sed -n 's/.*wl_pointer@[0-9]*\.motion([0-9]*, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p' | tail -n 1)
+                if [ -n "$motion" ]; then
+                    read -r local_x local_y <<<"$motion"
                     echo $((x + 1 - local_x)) $((y + 1 - local_y))
-                    return 0
+                else
+                    read -r local_x local_y <<<"$entry"
+                    echo $((x - local_x)) $((y - local_y))
                 fi
+                return 0
             fi
         done
     done

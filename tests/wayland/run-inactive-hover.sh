@@ -47,7 +47,8 @@ case "$mode" in
     sway) output_width=1024 ;;
 esac
 
-# start_on LOG: a calculator, its window's surface in SURFACE.
+# start_on LOG: starts a calculator, its WAYLAND_DEBUG log in LOG, and waits
+# for its window.
 start_on() {
     QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$wayland_display WAYLAND_DEBUG=1 "$program" >"$1" 2>&1 &
     track $!
@@ -77,14 +78,21 @@ second_surface=$(window_surface "$work/second.log")
 
 # The second window, on top, to the right edge; the first one to the left edge;
 # then a click on the second one's caption makes it the active one.
-read -r second_left second_top <<<"$(locate_window "$work/second.log" "$second_surface")" ||
-    { echo "FAIL: the pointer never entered the second window"; exit 1; }
-drag_window "$second_left" "$second_top" $((output_width - 354)) 40
-read -r left top <<<"$(locate_window "$work/first.log" "$first_surface")" ||
-    { echo "FAIL: the pointer never entered the first window"; exit 1; }
-drag_window "$left" "$top" 10 40
-read -r left top <<<"$(locate_window "$work/first.log" "$first_surface")"
-read -r second_left second_top <<<"$(locate_window "$work/second.log" "$second_surface")"
+# place_of WHICH LOG SURFACE: sets at_left and at_top to the window's top-left
+# corner, or ends the test.
+place_of() {
+    local origin
+    origin=$(locate_window "$2" "$3") || { echo "FAIL: the pointer never entered the $1 window"; exit 1; }
+    read -r at_left at_top <<<"$origin"
+}
+place_of second "$work/second.log" "$second_surface"
+drag_window "$at_left" "$at_top" $((output_width - 354)) 40
+place_of first "$work/first.log" "$first_surface"
+drag_window "$at_left" "$at_top" 10 40
+place_of first "$work/first.log" "$first_surface"
+left=$at_left top=$at_top
+place_of second "$work/second.log" "$second_surface"
+second_left=$at_left second_top=$at_top
 if [ $((left + 344)) -gt "$second_left" ]; then
     fail "the windows overlap: the first at $left,$top, the second at $second_left,$second_top"
 fi
