@@ -131,7 +131,7 @@ pointer_off_window() {
 # stale point, so a motion one pixel further, where one comes, gives the
 # coordinates. Prints "left top".
 locate_window() {
-    local log=$1 surface=$2 x y lines entry motion local_x local_y
+    local log=$1 surface=$2 x y lines entry motion local_x local_y _
     for y in 330 50 610; do
         for x in 330 610 50 890; do
             pointer_off_window "$log" "$surface"
@@ -143,9 +143,13 @@ locate_window() {
             if [ -n "$entry" ]; then
                 lines=$(wc -l <"$log")
                 pointer mousemove $((x + 1)) $((y + 1))
-                sleep 0.2
-                motion=$(tail -n +$((lines + 1)) "$log" |
-                    sed -n 's/.*wl_pointer@[0-9]*\.motion([0-9]*, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p' | tail -n 1)
+                # A loaded machine may take its time to pass the motion on.
+                for _ in $(seq 10); do
+                    sleep 0.1
+                    motion=$(tail -n +$((lines + 1)) "$log" |
+                        sed -n 's/.*wl_pointer@[0-9]*\.motion([0-9]*, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p' | tail -n 1)
+                    [ -z "$motion" ] || break
+                done
                 if [ -n "$motion" ]; then
                     read -r local_x local_y <<<"$motion"
                     echo $((x + 1 - local_x)) $((y + 1 - local_y))
