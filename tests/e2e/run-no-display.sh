@@ -55,6 +55,9 @@ program_ended() {
 }
 # The toolkit's runtime folder: without one it says so on stderr.
 export XDG_RUNTIME_DIR=$work
+# A sanitizer build reports leaks at exit; those of the system libraries are
+# not ours, and the list of them would be a line on stderr.
+export LSAN_OPTIONS="suppressions=$here/lsan-suppressions.txt:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 # Wayland first, then X: no compositor answers, so the program starts on X.
 start_xvfb 5 || { echo "FAIL: Xvfb did not start"; exit 1; }

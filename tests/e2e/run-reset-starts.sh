@@ -30,7 +30,9 @@ begin_session
 work=$session_work
 x_clients=$here/../lib/x_clients.py
 export XDG_RUNTIME_DIR=$work
-export LSAN_OPTIONS="suppressions=$here/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# A sanitizer build reports leaks at exit; those of the system libraries are
+# not ours, and the list of them would be a line on stderr.
+export LSAN_OPTIONS="suppressions=$here/lsan-suppressions.txt:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 start_xvfb 5 -reset || { echo "FAIL: Xvfb did not start"; exit 1; }
 start_window_manager "$wm" || { echo "FAIL: $wm did not start"; exit 1; }
