@@ -108,7 +108,11 @@ program_ended() {
 if wait_for program_ended; then
     status=0
     wait "$app_pid" || status=$?
-    [ "$status" -eq 0 ] && echo "ok: Escape ended the program" || fail "the program ended with status $status"
+    if [ "$status" -eq 0 ]; then
+        echo "ok: Escape ended the program"
+    else
+        fail "the program ended with status $status"
+    fi
 else
     fail "Escape did not end the program"
 fi
