@@ -15,10 +15,10 @@ mode=$1
 program=$2
 here=$(cd "$(dirname "$0")" && pwd)
 case "$mode" in
-    nested) compositor=weston ;;
-    mutter) compositor=mutter ;;
-    kwin) compositor=kwin_wayland ;;
-    sway) compositor=sway ;;
+    nested) compositor_tool=weston ;;
+    mutter) compositor_tool=mutter ;;
+    kwin) compositor_tool=kwin_wayland ;;
+    sway) compositor_tool=sway ;;
     *) echo "usage: run-inactive-hover.sh nested|mutter|kwin|sway RARUVID" >&2; exit 2 ;;
 esac
 
@@ -34,7 +34,7 @@ esac
 . "$here/../lib/skin-faces.sh"
 skin_bitmaps=$here/../../res/bitmaps
 [ -x "$program" ] || skip "$program is not built"
-require_commands "$compositor" dbus-daemon Xvfb xdotool import convert
+require_commands "$compositor_tool" dbus-daemon Xvfb xdotool import convert
 
 begin_session
 work=$session_work
