@@ -14,7 +14,7 @@ packages_for() {
         test)    echo clang libclang-rt-dev llvm libgtest-dev libgmock-dev desktop-file-utils appstream dpkg-dev file lintian python3 locales \
                       clang-format ;;
         e2e)     echo xvfb xdotool xclip x11-utils imagemagick fontconfig fonts-urw-base35 weston dbus at-spi2-core python3-pyatspi \
-                      openbox xfwm4 mutter orca speech-dispatcher ;;
+                      openbox xfwm4 mutter orca speech-dispatcher kwin-x11 i3-wm kwin-wayland sway ;;
         lint)    echo clang-tidy ;;
         bench)   echo libbenchmark-dev libmuparser-dev xvfb x11-apps libxcb-damage0-dev valgrind xdotool ;;
         package) echo dpkg-dev file ;;

@@ -1,4 +1,5 @@
 #include "platform/dialog/WinApp.h"
+#include "platform/internal/DisplayFailureWatch.h"
 #include "platform/internal/DisplayProbe.h"
 #include "platform/internal/ExitWatch.h"
 #include "platform/internal/PointerTracker.h"
@@ -10,7 +11,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -49,24 +53,39 @@ void LetWindowSystemSettle()
 // The program's entry: the application object exists already (a global), so
 // start the toolkit and let the application run. InitInstance returning FALSE
 // ends the program at once; otherwise the toolkit's loop runs until it quits.
-// The program takes no command line: the toolkit gets the program's name alone,
-// so its own options (-reverse, -style, -platform ...) do not act.
+// The program takes no command line: the toolkit gets the program's name and
+// the platform that answered alone, so its own options (-reverse, -style,
+// -platform ...) do not act.
 int RunApplication(int argc, char** argv)
 {
     char* name = argc > 0 && argv[0] != nullptr ? argv[0] : g_fallbackName;
+    const std::string_view path = name;
+    const std::string program(path.substr(path.rfind('/') + 1));
     // Without a display the toolkit would abort; the user is told in one line.
-    if (const std::optional<std::string> reason = DisplayProbe::WhyNoDisplay()) {
-        const std::string_view path = name;
-        const std::string program(path.substr(path.rfind('/') + 1));
-        std::fprintf(stderr, "%s: %s\n", program.c_str(), reason->c_str());
+    std::variant<DisplayProbe::Choice, std::string> found = DisplayProbe::Choose();
+    auto* const chosen = std::get_if<DisplayProbe::Choice>(&found);
+    if (chosen == nullptr) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), std::get_if<std::string>(&found)->c_str());
         return 1;
     }
+    DisplayProbe::Choice& display = *chosen;
+    // The display may still fail the toolkit, or go away later.
+    DisplayFailureWatch displayFailureWatch(program, display.display);
     AccessibilityStatus::JoinBusAtStart();
     // Outlives the application object, whose end it watches.
     ExitWatch exitWatch;
-    int toolkitArgc = 1;
-    char* toolkitArgv[] = {name, nullptr};
-    QApplication toolkit(toolkitArgc, toolkitArgv);
+    std::string platformOption = "-platform";
+    std::vector<char*> toolkitArgv{name};
+    if (!display.platform.empty()) {
+        toolkitArgv.push_back(platformOption.data());
+        toolkitArgv.push_back(display.platform.data());
+    }
+    int toolkitArgc = static_cast<int>(toolkitArgv.size());
+    toolkitArgv.push_back(nullptr);
+    QApplication toolkit(toolkitArgc, toolkitArgv.data());
+    // The toolkit's own connection now keeps the X server from resetting.
+    display.connection.Close();
+    displayFailureWatch.StartEnded();
     const AccessibilityStatus accessibility;
     const PointerTracker pointerTracker;
     // Lets the compositor match the windows to the installed desktop entry.

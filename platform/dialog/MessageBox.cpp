@@ -5,10 +5,11 @@
 #include "platform/internal/QtText.h"
 #include "platform/internal/WindowHandle.h"
 #include "platform/internal/dialog/BoxTitleBar.h"
+#include "platform/internal/dialog/CentredMessageBox.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -55,10 +56,10 @@ QWidget* OwnerWindow()
 // The program's message box with one icon, told from boxes of any other
 // origin. The icon is set first: setting it lays the box out anew, which
 // would undo the room a title bar makes.
-class ProgramBox final : public QMessageBox {
+class ProgramBox final : public CentredMessageBox {
 public:
     ProgramBox(QWidget* owner, QMessageBox::Icon icon)
-        : QMessageBox(owner)
+        : CentredMessageBox(owner)
     {
         setIcon(icon);
         // Where the style makes a box's text selectable, the toolkit reports
@@ -104,6 +105,18 @@ void Show(QMessageBox& box, const MessageBoxRequest& request)
     box.exec();
 }
 
+// The keyboard goes back to the window the box belonged to, and there to its
+// focus widget (the field a failed exchange gives the focus to). On X11 a
+// window manager hands it back of its own accord; without one the X server
+// gives it to the root window, and keys typed then are lost. On Wayland the
+// compositor hands it back.
+void GiveKeyboardBack(const QPointer<QWidget>& owner)
+{
+    if (owner && owner->isVisible() && QGuiApplication::platformName() == u"xcb") {
+        owner->activateWindow();
+    }
+}
+
 } // namespace
 
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook)
@@ -118,8 +131,10 @@ int AfxMessageBox(const CString& text, UINT nType)
         return Hook()(request);
     }
     // Tied to the calculator, which it sits over and blocks.
-    if (QWidget* owner = OwnerWindow(); owner != nullptr) {
+    const QPointer<QWidget> owner = OwnerWindow();
+    if (owner) {
         Show(BoxOf(*owner, IconOf(nType)), request);
+        GiveKeyboardBack(owner);
         return IDOK;
     }
     // With no window open, nothing stays to ask about the box.

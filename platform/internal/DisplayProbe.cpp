@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -49,8 +50,9 @@ bool SocketAnswers(const std::string& path)
 }
 
 // DISPLAY is "[host]:number[.screen]"; a local server listens on
-// /tmp/.X11-unix/X<number>, on Linux also in the abstract namespace.
-bool XServerAnswers(const std::string& display)
+// /tmp/.X11-unix/X<number>, on Linux also in the abstract namespace. The
+// socket of a server on another host is not looked at: it is taken as there.
+bool XServerListens(const std::string& display)
 {
     const std::size_t colon = display.rfind(':');
     if (colon == std::string::npos) {
@@ -67,6 +69,17 @@ bool XServerAnswers(const std::string& display)
     }
     const std::string path = "/tmp/.X11-unix/X" + number;
     return SocketAnswers("@" + path) || SocketAnswers(path);
+}
+
+// A plain connection to the socket tells quickly that no server is there; a
+// server that listens may still drop the connection as it resets, or refuse
+// it, which only a real connection shows.
+XServerConnection ConnectToXServer(const std::string& display)
+{
+    if (!XServerListens(display)) {
+        return {};
+    }
+    return XServerConnection::Open([&display] { return XServerListens(display); });
 }
 
 // The compositor's socket: WAYLAND_DISPLAY, "wayland-0" when unset, in
@@ -92,32 +105,43 @@ bool CompositorAnswers()
 
 enum class WindowSystem { X11, Wayland, Other };
 
-WindowSystem SystemOf(std::string_view platform)
+struct Platform {
+    WindowSystem system;
+    std::string entry;
+};
+
+WindowSystem SystemOf(std::string_view entry)
 {
-    platform = platform.substr(0, platform.find(':'));
-    if (platform == "xcb") {
+    entry = entry.substr(0, entry.find(':'));
+    if (entry == "xcb") {
         return WindowSystem::X11;
     }
-    if (platform.starts_with("wayland")) {
+    if (entry.starts_with("wayland")) {
         return WindowSystem::Wayland;
     }
     return WindowSystem::Other;
 }
 
-// The platforms the toolkit tries in turn: QT_QPA_PLATFORM's list, else
-// either of the two, depending on the session.
-std::vector<WindowSystem> PlatformsTried()
+// The platforms the toolkit would try in turn: QT_QPA_PLATFORM's list, else
+// either of the two, the session's first.
+std::vector<Platform> PlatformsTried()
 {
     const std::string list = Environment("QT_QPA_PLATFORM");
     if (list.empty()) {
-        return {WindowSystem::X11, WindowSystem::Wayland};
+        const Platform x11{WindowSystem::X11, "xcb"};
+        const Platform wayland{WindowSystem::Wayland, "wayland"};
+        if (IsSet("WAYLAND_DISPLAY") || Environment("XDG_SESSION_TYPE") == "wayland") {
+            return {wayland, x11};
+        }
+        return {x11, wayland};
     }
-    std::vector<WindowSystem> tried;
+    std::vector<Platform> tried;
     std::string_view rest = list;
     while (!rest.empty()) {
         const std::size_t end = std::min(rest.find(';'), rest.size());
         if (end > 0) {
-            tried.push_back(SystemOf(rest.substr(0, end)));
+            const std::string_view entry = rest.substr(0, end);
+            tried.push_back({SystemOf(entry), std::string(entry)});
         }
         rest.remove_prefix(std::min(end + 1, rest.size()));
     }
@@ -129,24 +153,46 @@ std::string Quoted(const std::string& text)
     return '"' + text + '"';
 }
 
+// Why nothing answered: the displays tried, else the settings missing.
+std::string WhyNone(const std::vector<std::string>& names, const std::vector<std::string>& unset)
+{
+    if (!names.empty()) {
+        std::string reason = "cannot connect to display ";
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            reason += (i > 0 ? " or " : "") + names[i];
+        }
+        return reason;
+    }
+    std::string reason = "cannot connect to a display: ";
+    for (std::size_t i = 0; i < unset.size(); ++i) {
+        reason += (i > 0 ? " and " : "") + unset[i];
+    }
+    return reason + (unset.size() > 1 ? " are not set" : " is not set");
+}
+
 } // namespace
 
-std::optional<std::string> DisplayProbe::WhyNoDisplay()
+std::string DisplayProbe::CannotConnectTo(const std::string& display)
 {
-    const std::vector<WindowSystem> tried = PlatformsTried();
+    return "cannot connect to display " + Quoted(display);
+}
+
+std::variant<DisplayProbe::Choice, std::string> DisplayProbe::Choose()
+{
+    const std::vector<Platform> tried = PlatformsTried();
     const bool waylandAsked = IsSet("QT_QPA_PLATFORM") || IsSet("WAYLAND_DISPLAY");
     std::vector<std::string> names;
     std::vector<std::string> unset;
-    for (const WindowSystem system : tried) {
-        switch (system) {
+    for (const Platform& platform : tried) {
+        switch (platform.system) {
         case WindowSystem::Other:
-            return std::nullopt;
+            return Choice{platform.entry, {}, {}};
         case WindowSystem::X11: {
             const std::string display = Environment("DISPLAY");
             if (display.empty()) {
                 unset.emplace_back("DISPLAY");
-            } else if (XServerAnswers(display)) {
-                return std::nullopt;
+            } else if (XServerConnection connection = ConnectToXServer(display); connection.IsOpen()) {
+                return Choice{platform.entry, display, std::move(connection)};
             } else {
                 names.push_back(Quoted(display));
             }
@@ -154,7 +200,7 @@ std::optional<std::string> DisplayProbe::WhyNoDisplay()
         }
         case WindowSystem::Wayland:
             if (CompositorAnswers()) {
-                return std::nullopt;
+                return Choice{platform.entry, WaylandDisplayName(), {}};
             }
             if (waylandAsked) {
                 names.push_back(Quoted(WaylandDisplayName()));
@@ -165,18 +211,8 @@ std::optional<std::string> DisplayProbe::WhyNoDisplay()
         }
     }
     if (tried.empty()) {
-        return std::nullopt;
+        // QT_QPA_PLATFORM of separators only: the toolkit's own default.
+        return Choice{};
     }
-    std::string reason = names.empty() ? "cannot connect to a display" : "cannot connect to display ";
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        reason += (i > 0 ? " or " : "") + names[i];
-    }
-    if (names.empty()) {
-        reason += ": ";
-        for (std::size_t i = 0; i < unset.size(); ++i) {
-            reason += (i > 0 ? " and " : "") + unset[i];
-        }
-        reason += unset.size() > 1 ? " are not set" : " is not set";
-    }
-    return reason;
+    return WhyNone(names, unset);
 }

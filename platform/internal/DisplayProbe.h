@@ -1,18 +1,41 @@
 #pragma once
 
-#include <optional>
-#include <string>
+#include "platform/internal/XServerConnection.h"
 
-// Finds out, before the toolkit starts, whether it will find a display: the
-// X server named by DISPLAY or the Wayland compositor named by
-// WAYLAND_DISPLAY, whichever of them QT_QPA_PLATFORM lets the toolkit try
-// (both when it is not set). Each is tried with a plain connection to its
-// socket. Where any of them answers the toolkit is left to choose, so its
-// fallback from one to the other stays; a platform other than these two, an
-// inherited Wayland socket (WAYLAND_SOCKET) or an X server on another host is
-// taken as answering, since only the toolkit can tell.
+#include <string>
+#include <variant>
+
+// Finds out, before the toolkit starts, which window system it can reach, so
+// that it starts on that one alone: it neither falls back from one to the
+// other (printing why the first failed) nor aborts when none answers. The
+// window systems are tried in the order the toolkit would try them:
+// QT_QPA_PLATFORM's list; else Wayland first where the session is Wayland's
+// (WAYLAND_DISPLAY or XDG_SESSION_TYPE=wayland say so), then X; else X first,
+// then Wayland. The X server DISPLAY names is tried with a real connection,
+// the Wayland compositor (WAYLAND_DISPLAY, else wayland-0) with a connection
+// to its socket. A platform other than these two, or an inherited Wayland
+// socket (WAYLAND_SOCKET), is taken as answering, since only the toolkit can
+// tell.
 namespace DisplayProbe {
-// Null when the toolkit may start; else why it cannot, naming what was tried,
-// such as `cannot connect to display ":97"`.
-std::optional<std::string> WhyNoDisplay();
+
+struct Choice {
+    // What the toolkit is to start on: the entry of QT_QPA_PLATFORM with its
+    // options ("xcb:option=value"), else "xcb" or "wayland".
+    std::string platform;
+    // The display as the user names it (":0", "wayland-0"); empty for a
+    // platform other than X and Wayland.
+    std::string display;
+    // The connection that found the X server, kept until the toolkit holds
+    // its own so that the server cannot reset in between; closing it first
+    // would also make the check the last client to leave. Not open elsewhere.
+    XServerConnection connection;
+};
+
+// The first window system that answers; else why none does, naming what was
+// tried, such as `cannot connect to display ":97"`.
+std::variant<Choice, std::string> Choose();
+
+// `cannot connect to display "name"`.
+std::string CannotConnectTo(const std::string& display);
+
 } // namespace DisplayProbe

@@ -86,7 +86,13 @@ bool PointerRouting::eventFilter(QObject*, QEvent* event)
         m_lastPoint = mouse.position();
         if (m_qtTracksPress) {
             m_qtTracksPress = mouse.buttons() != Qt::NoButton;
-            return false;
+            // Qt must see the release that ends its press. A move without
+            // buttons shows the press over already: its release went
+            // elsewhere, as when the compositor took the press for a window
+            // move. That move is the holder's.
+            if (m_qtTracksPress || mouse.type() == QEvent::MouseButtonRelease) {
+                return false;
+            }
         }
         SendToHolder(m_holder,
                      {mouse.type(), mouse.position(), mouse.globalPosition(), mouse.button(), mouse.buttons(),

@@ -15,7 +15,9 @@
 // not seen: the window system does not report them. A press that Qt delivered
 // itself, before the routing began, is left to Qt to the end: Qt sends its
 // moves and its release to the pressed widget, and must see the release to
-// forget that press.
+// forget that press. A press whose release never came (the compositor took it
+// for a window move) ends with the first move without buttons, which goes to
+// the holder.
 class PointerRouting final : public QObject {
 public:
     explicit PointerRouting(QWidget& holder);

@@ -84,8 +84,9 @@ void PointerTracker::SendMove()
     if (!m_window || !m_window->isVisible()) {
         return;
     }
+    // The active window or not, as the pointer reaches either.
     QWidget* const topLevel = TopLevelOf(*m_window);
-    if (topLevel == nullptr || topLevel != QApplication::activeWindow()) {
+    if (topLevel == nullptr) {
         return;
     }
     const QWidget* const modal = QApplication::activeModalWidget();

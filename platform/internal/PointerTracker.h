@@ -13,10 +13,11 @@
 //
 // It watches the application's windows for where the pointer was last seen
 // (Wayland has no global pointer position) and sends the move later, from
-// the event loop, to the capture's holder or else to the widget there. It
-// sends nothing while the pointer is outside the windows, to a window that
-// is not the active one or is blocked by a modal window, or to a disabled
-// widget. One exists while the program runs.
+// the event loop, to the capture's holder or else to the widget there, in the
+// active window or in any other, as the desktop's programs follow the pointer
+// in windows that do not have the keyboard. It sends nothing while the
+// pointer is outside the windows, to a window blocked by a modal window, or
+// to a disabled widget. One exists while the program runs.
 class PointerTracker final : public QObject {
 public:
     PointerTracker();

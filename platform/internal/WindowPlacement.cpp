@@ -14,8 +14,8 @@ int CentredStart(int span, int first, int length, int low, int room)
 
 } // namespace
 
-QPoint CentredPosition(QSize window, const QRect& screen, const QRect& workArea)
+QPoint CentredPosition(QSize window, const QRect& over, const QRect& workArea)
 {
-    return QPoint(CentredStart(window.width(), screen.left(), screen.width(), workArea.left(), workArea.width()),
-                  CentredStart(window.height(), screen.top(), screen.height(), workArea.top(), workArea.height()));
+    return QPoint(CentredStart(window.width(), over.left(), over.width(), workArea.left(), workArea.width()),
+                  CentredStart(window.height(), over.top(), over.height(), workArea.top(), workArea.height()));
 }

@@ -32,26 +32,12 @@ work=$session_work
 
 start_xvfb 5 || { echo "FAIL: Xvfb did not start"; exit 1; }
 
-start_wm() {
-    start_server_client window_manager_is_up "$work/wm.log" "$@" ||
-        { cat "$work/wm.log"; echo "FAIL: $wm did not start"; exit 1; }
-    echo "ok: $wm manages the windows"
-}
 case "$wm" in
-    bare) ;;
-    openbox) start_wm openbox --sm-disable ;;
-    xfwm4)
-        # xfwm4 reads its settings from xfconfd, which a session bus starts;
-        # both keep their files in the scratch folder.
-        export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work
-        dbus-daemon --session --nofork --address="unix:path=$work/bus" >"$work/dbus.log" 2>&1 &
-        track $!
-        export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
-        wait_for test -S "$work/bus" || { cat "$work/dbus.log"; echo "FAIL: no session bus"; exit 1; }
-        start_wm xfwm4 --compositor=off
-        ;;
+    bare | openbox | xfwm4) ;;
     *) echo "usage: run-pointer.sh bare|openbox|xfwm4 RARUVID" >&2; exit 2 ;;
 esac
+start_window_manager "$wm" || { echo "FAIL: $wm did not start"; exit 1; }
+[ "$wm" = bare ] || echo "ok: $wm manages the windows"
 
 xdotool mousemove 0 0
 export LSAN_OPTIONS="suppressions=$here/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"

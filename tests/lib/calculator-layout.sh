@@ -12,11 +12,13 @@ control_rect() {
     case "$1" in
         7) read -r x y w h <<<"92 57 27 15" ;;
         8) read -r x y w h <<<"118 57 27 15" ;;
+        9) read -r x y w h <<<"144 57 27 15" ;;
         4) read -r x y w h <<<"92 75 27 15" ;;
         5) read -r x y w h <<<"118 75 27 15" ;;
         6) read -r x y w h <<<"144 75 27 15" ;;
         1) read -r x y w h <<<"92 93 27 15" ;;
         2) read -r x y w h <<<"118 93 27 15" ;;
+        3) read -r x y w h <<<"144 93 27 15" ;;
         plus) read -r x y w h <<<"170 111 27 15" ;;
         equals) read -r x y w h <<<"196 111 27 15" ;;
         sinh) read -r x y w h <<<"5 75 27 15" ;;

@@ -7,10 +7,19 @@
 # libwayland before 1.23 writes wl_surface@14, from 1.23 on wl_surface#14, so
 # the patterns that read it take either ([@#]).
 
-# start_compositor headless|nested|mutter: starts the session bus and the
-# compositor on the socket wayland-raruvid in the scratch folder, and sets
-# display_of_x (the virtual X server, for the nested setups). Skips when the
-# compositor cannot run here.
+# start_compositor headless|nested|mutter|kwin|sway: starts the session bus
+# and the compositor, nested in a virtual X server but for headless, on the
+# socket wayland-raruvid in the scratch folder (sway names its own socket),
+# and sets display_of_x (the virtual X server, for the nested setups),
+# wayland_display (the socket's name) and compositor_mode (the setup). Skips
+# when the compositor cannot run here.
+#   kwin   kwin_wayland: a copy of the binary, which drops the file
+#          capabilities the installed one is given and that it refuses here.
+#   sway   sway with its X11 backend, run as an ordinary user (nobody), as it
+#          asks; the scratch folder, its runtime folder too, becomes that
+#          user's, and wayland_display is the socket's path. The programs get
+#          a runtime folder of their own user's in it. Focus stays where it
+#          is clicked, as on the other desktops.
 start_compositor() {
     # shellcheck disable=SC2154 # begin_session (x11-session.sh) sets session_work
     local mode=$1 work=$session_work weston_options compositor
@@ -38,12 +47,30 @@ start_compositor() {
         nested) compositor=(weston "${weston_options[@]}" --backend=x11-backend.so --use-pixman --width=1000 --height=740) ;;
         # Mutter's nested output is 800 x 600.
         mutter) compositor=(mutter --nested --wayland --no-x11 --wayland-display=wayland-raruvid) ;;
+        kwin)
+            cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
+            compositor=("$work/kwin_wayland" --socket wayland-raruvid --width 1000 --height 740
+                        --x11-display "$display_of_x")
+            ;;
+        sway)
+            printf 'xwayland disable\nfocus_follows_mouse no\noutput * bg #000000 solid_color\n' >"$work/sway.config"
+            chown -R nobody "$work"
+            compositor=(runuser -u nobody -- env HOME="$work" WLR_BACKENDS=x11 WLR_X11_OUTPUTS=1 WLR_RENDERER=pixman
+                        sway -c "$work/sway.config")
+            ;;
     esac
+    wayland_display=wayland-raruvid
+    compositor_mode=$mode
     if ! DISPLAY=$display_of_x start_server_client compositor_is_up "$work/compositor.out" "${compositor[@]}"; then
         cat "$work/compositor.out" "$work/compositor.log" 2>/dev/null || true
         skip "${compositor[0]} ($mode) did not start here"
     fi
     echo "ok: ${compositor[0]} runs ($mode)"
+    if [ "$mode" = sway ]; then
+        wayland_display=$work/$wayland_display
+        mkdir -m 700 "$work/runtime"
+        export XDG_RUNTIME_DIR=$work/runtime
+    fi
     if [ "$mode" = mutter ]; then
         # Nested Mutter (43) passes pointer moves on to its clients only after a
         # first button press on its output; before it, a click lands where the
@@ -56,7 +83,14 @@ start_compositor() {
 
 # shellcheck disable=SC2154 # start_server_client (x11-session.sh) sets client_pid
 compositor_is_up() {
-    kill -0 "$client_pid" 2>/dev/null && [ -S "$session_work/wayland-raruvid" ]
+    local socket
+    kill -0 "$client_pid" 2>/dev/null || return 1
+    if [ "$mode" = sway ]; then
+        socket=$(find "$session_work" -maxdepth 1 -type s -name 'wayland-*' -printf '%f\n' | head -n 1)
+        [ -n "$socket" ] || return 1
+        wayland_display=$socket
+    fi
+    [ -S "$session_work/$wayland_display" ]
 }
 
 # The nested setups' pointer: xdotool positions on the X screen, where the
@@ -106,20 +140,37 @@ corner_holds() {
     esac
 }
 
+# pointer_off_window LOG SURFACE: takes the pointer off the window: outside
+# the output. KWin keeps the pointer on the window then: there it goes on to
+# a corner of the output that the window does not cover; no window covers
+# both the top-left one and one 790,590 away.
+pointer_off_window() {
+    local corner
+    pointer mousemove 1010 760
+    [ "$compositor_mode" = kwin ] || return 0
+    for corner in "1 1" "790 590"; do
+        sleep 0.1
+        pointer_within "$1" "$2" || return 0
+        # shellcheck disable=SC2086 # x and y
+        pointer mousemove $corner
+    done
+}
+
 # locate_window LOG SURFACE: finds the window on the output. The pointer comes
-# from outside the output to each point of a grid finer than the window, and
-# the surface coordinates in the program's WAYLAND_DEBUG log give the window's
-# corner: those of the entry or, where the compositor never saw the pointer
-# leave its output (nested Mutter 48) and so sends no new entry, of the motion.
-# Mutter may report the entry at a stale point, so a motion one pixel further,
-# where one comes, gives the coordinates. A corner counts once two moves inside
-# the window do not contradict it; the grid is tried three times. Prints "left top".
+# from off the window (see pointer_off_window) to each point of a grid finer
+# than the window, and the surface coordinates in the program's WAYLAND_DEBUG
+# log give the window's corner: those of the entry or, where the compositor
+# never saw the pointer leave its output (nested Mutter 48) and so sends no new
+# entry, of the motion. Mutter may report the entry at a stale point, so a
+# motion one pixel further, where one comes, gives the coordinates. A corner
+# counts once two moves inside the window do not contradict it; the grid is
+# tried three times. Prints "left top".
 locate_window() {
     local log=$1 surface=$2 x y lines entry motion local_x local_y corner _
     for _ in 1 2 3; do
         for y in 330 50 610; do
             for x in 330 610 50 890; do
-                pointer mousemove 1010 760
+                pointer_off_window "$log" "$surface"
                 lines=$(wc -l <"$log")
                 pointer mousemove "$x" "$y"
                 sleep 0.2
@@ -128,8 +179,12 @@ locate_window() {
                 [ -n "$entry" ] || pointer_within "$log" "$surface" || continue
                 lines=$(wc -l <"$log")
                 pointer mousemove $((x + 1)) $((y + 1))
-                sleep 0.2
-                motion=$(motion_since "$log" "$lines")
+                # A loaded machine may take its time to pass the motion on.
+                for _ in $(seq 10); do
+                    sleep 0.1
+                    motion=$(motion_since "$log" "$lines")
+                    [ -z "$motion" ] || break
+                done
                 if [ -n "$motion" ]; then
                     read -r local_x local_y <<<"$motion"
                     corner="$((x + 1 - local_x)) $((y + 1 - local_y))"

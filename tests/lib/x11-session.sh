@@ -53,7 +53,8 @@ wait_for() {
 # connection opened meanwhile is dropped; a tool that comes and goes (the
 # accessibility library reads the bus address from the root window, xdotool
 # runs once per step) would now and then cut off the program as it starts.
-# Without the reset, the root window's properties also stay.
+# Without the reset, the root window's properties also stay. A test of the
+# reset itself passes -reset, which comes later and so wins.
 start_xvfb() {
     local seconds=$1 _
     shift
@@ -92,12 +93,13 @@ window_manager_is_up() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
-# find_window NAME_REGEX: the first visible window with a matching name,
-# waiting up to ten seconds.
+# find_window NAME_REGEX [PID]: the first visible window with a matching name,
+# of the process PID if given, waiting up to ten seconds.
 find_window() {
-    local found _
+    local found _ process=()
+    [ -z "${2-}" ] || process=(--all --pid "$2")
     for _ in $(seq 50); do
-        found=$(command xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        found=$(command xdotool search --onlyvisible "${process[@]}" --name "$1" 2>/dev/null | head -n 1 || true)
         [ -n "$found" ] && { echo "$found"; return 0; }
         sleep 0.2
     done
@@ -127,7 +129,8 @@ settled_origin() {
 
 # start_calculator LOG COMMAND...: starts the program (COMMAND may set its
 # environment with env, and give it arguments), its output going to LOG, and
-# waits for its window, setting app_pid and window. Fails, showing the log,
+# waits for its window (the one of this process, when several run), setting
+# app_pid and window. Fails, showing the log,
 # when no window comes.
 # shellcheck disable=SC2034 # window is the caller's
 start_calculator() {
@@ -136,7 +139,37 @@ start_calculator() {
     "$@" >"$log" 2>&1 &
     app_pid=$!
     track "$app_pid"
-    window=$(find_window '^Raruvid Udodidevud$') && return 0
+    window=$(find_window '^Raruvid Udodidevud$' "$app_pid") && return 0
     cat "$log"
     return 1
+}
+
+# start_window_manager bare|openbox|xfwm4|kwin_x11|i3: starts that window
+# manager on the virtual X server (none for bare), its settings and caches in
+# the scratch folder, and waits until it manages windows. xfwm4 reads its
+# settings from xfconfd and kwin_x11 wants a session bus too: they get one.
+# Fails, showing the manager's output, when it does not come up.
+start_window_manager() {
+    local wm=$1 work=$session_work command
+    export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work
+    case "$wm" in
+        bare) return 0 ;;
+        openbox) command=(openbox --sm-disable) ;;
+        xfwm4) command=(xfwm4 --compositor=off) ;;
+        kwin_x11) command=(kwin_x11 --replace) ;;
+        # A configuration of its own: the system's starts a status bar.
+        i3)
+            mkdir -p "$work/config/i3"
+            printf '# i3 config file (v4)\nfont pango:DejaVu Sans 8\n' >"$work/config/i3/config"
+            command=(i3 -c "$work/config/i3/config")
+            ;;
+        *) echo "start_window_manager: no window manager '$wm'" >&2; return 1 ;;
+    esac
+    if [ "$wm" = xfwm4 ] || [ "$wm" = kwin_x11 ]; then
+        dbus-daemon --session --nofork --address="unix:path=$work/bus" >"$work/dbus.log" 2>&1 &
+        track $!
+        export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
+        wait_for test -S "$work/bus" || { cat "$work/dbus.log"; return 1; }
+    fi
+    start_server_client window_manager_is_up "$work/wm.log" "${command[@]}" || { cat "$work/wm.log"; return 1; }
 }

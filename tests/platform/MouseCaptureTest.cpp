@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -193,6 +194,25 @@ TEST_F(MouseCaptureTest, APressThatBeganWithoutTheCaptureIsFinishedByQt)
     EXPECT_GT(owner.moves, 0);
 }
 
+// A press on the window whose release never came, as when the compositor
+// took the press for a window move: the first move without buttons shows it
+// over, and goes to the holder like every move after it.
+TEST_F(MouseCaptureTest, APressWhoseReleaseWentElsewhereKeepsNoMoveFromTheHolder)
+{
+    const QPoint background(150, 70);
+    pointer->Press(background);
+    button.SetCapture();
+    button.moves.clear();
+    owner.moves = 0;
+    QMouseEvent move(QEvent::MouseMove, QPointF(background), m_window.mapToGlobal(QPointF(background)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_window.windowHandle(), &move);
+    EXPECT_EQ(button.moves, std::vector<CPoint>{CPoint(140, 60)});
+    EXPECT_EQ(owner.moves, 0);
+    ReleaseCapture();
+    pointer->Release(background);
+}
+
 TEST_F(MouseCaptureTest, ThePointerLeavingTheWindowReachesTheHolderAsAMoveJustOutsideTheWindow)
 {
     struct Row {
@@ -244,8 +264,8 @@ TEST_F(MouseCaptureTest, AHolderThatIsDestroyedLeavesNoCaptureBehind)
 // With a tracker, as the program has one, the widget under the pointer is sent
 // a move soon after the capture changes hands, without a motion of the
 // pointer: the window's background when the button gives the capture back
-// there, the button when it takes the capture; nothing while a modal window
-// blocks the window.
+// there, the button when it takes the capture, also while another window is
+// the active one; nothing while a modal window blocks the window.
 TEST_F(MouseCaptureTest, TheWidgetUnderThePointerIsToldWhenTheCaptureChangesHands)
 {
     const PointerTracker tracker;
@@ -269,6 +289,19 @@ TEST_F(MouseCaptureTest, TheWidgetUnderThePointerIsToldWhenTheCaptureChangesHand
     EXPECT_EQ(button.moves.front(), CPoint(inside.x() - 10, inside.y() - 10));
     ReleaseCapture();
     QCoreApplication::processEvents();
+
+    // Away from the pointer, which stays over the window.
+    QWidget active;
+    active.setGeometry(m_window.geometry().right() + 100, m_window.y(), 50, 50);
+    ShowForInput(active);
+    ASSERT_FALSE(m_window.isActiveWindow());
+    button.moves.clear();
+    button.SetCapture();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(button.moves.size(), 1U) << "the new holder in a window that is not the active one";
+    ReleaseCapture();
+    QCoreApplication::processEvents();
+    active.hide();
 
     QWidget modal;
     modal.resize(50, 50);

@@ -92,12 +92,13 @@ ended_within_two_seconds() {
     return 1
 }
 
-# A click the compositor never passed on (no button event in the program's
-# connection) is the compositor's loss under load, not a close: click again.
-click_never_arrived() {
+# A click or key press the compositor never passed on (no button event, or
+# only the key's release, in the program's connection) is the compositor's
+# loss under load, not a close: click or press again.
+press_never_arrived() {
     case "$1" in
         ok | close) ! grep -q 'wl_pointer[@#][0-9]*\.button(' "$log" ;;
-        *) return 1 ;;
+        *) ! grep -q 'wl_keyboard[@#][0-9]*\.key([0-9]*, [0-9]*, [0-9]*, 1)' "$log" ;;
     esac
 }
 
@@ -111,7 +112,7 @@ close_once() {
         outcome="the pointer never entered the window"
         if close_with "$how"; then
             ended_within_two_seconds && return
-            if click_never_arrived "$how" && close_with "$how"; then
+            if press_never_arrived "$how" && close_with "$how"; then
                 ended_within_two_seconds && return
             fi
             outcome="the window did not close"
