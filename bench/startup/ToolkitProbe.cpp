@@ -19,6 +19,7 @@ constexpr int kWidth = 344;
 constexpr int kHeight = 345;
 constexpr int kColumns = 6;
 constexpr int kRows = 5;
+constexpr int kKeys = kColumns * kRows;
 // A key of the calculator: 27 x 15 dialog units, placed 26 x 18 apart.
 constexpr int kKeyWidth = 41;
 constexpr int kKeyHeight = 24;
@@ -27,7 +28,7 @@ constexpr int kKeyPitchY = 29;
 constexpr int kKeypadLeft = 8;
 constexpr int kKeypadTop = 63;
 
-constexpr std::array<const char*, kColumns* kRows> kCaptions = {
+constexpr std::array<const char*, kKeys> kCaptions = {
     "n!", "Backspace", "CE", "C", "Inv", "PI",  //
     "7",  "8",         "9",  "/", "ln",  "log", //
     "4",  "5",         "6",  "*", "sin", "x^y", //
@@ -53,7 +54,7 @@ int main(int argc, char** argv)
     auto* field = new QLineEdit(QStringLiteral("0"), &window);
     field->setAlignment(Qt::AlignRight);
     field->setGeometry(8, 33, 327, 23);
-    for (int index = 0; index < kColumns * kRows; ++index) {
+    for (int index = 0; index < kKeys; ++index) {
         auto* key = new QPushButton(QString::fromLatin1(kCaptions[static_cast<std::size_t>(index)]), &window);
         key->setGeometry(kKeypadLeft + (index % kColumns) * kKeyPitchX, kKeypadTop + (index / kColumns) * kKeyPitchY,
                          kKeyWidth, kKeyHeight);
