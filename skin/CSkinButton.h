@@ -37,19 +37,10 @@ public:
     // Null names mean that face is not given; the normal face is required.
     BOOL LoadSkinBitmaps(bool bLatch, LPCTSTR lpszNormal, LPCTSTR lpszPressed, LPCTSTR lpszHover, LPCTSTR lpszDisabled);
     void SetFaceState(int nState);
-
-    void OnMouseMove(UINT nFlags, CPoint point);
-    void OnLButtonDown(UINT nFlags, CPoint point);
-    void OnLButtonUp(UINT nFlags, CPoint point);
-    void OnCancelMode();
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
-
-    void BeginHover();
-    void EndHover();
 
     BOOL m_bDrawCaption = FALSE;
     CString m_strCaption;
-    bool m_bLatch = false;
     BOOL m_bCaptured = FALSE;
     int m_nFaceState = Normal;
     CBitmap m_bmpPressed;
@@ -61,6 +52,14 @@ protected:
     void PreSubclassWindow() override;
 
 private:
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnCancelMode();
+    void BeginHover();
+    void EndHover();
     CBitmap& FaceFor(int nState);
     void DrawFace(CDC& target, CBitmap& face, const CRect& item);
+
+    bool m_bLatch = false;
 };

@@ -32,14 +32,12 @@ public:
     // The skinned button bound to a control, by its number (one of kSkinButtonIds).
     CSkinButton& SkinButton(int controlId);
 
-    std::array<CSkinButton, kSkinButtonIds.size()> m_skinButtons;
     double m_dResult = 0.0;
     double m_dA1 = 30.0;
     double m_dA2 = 45.0;
     CString m_strExpress;
     int m_nAngleMode = AngleMode::kDegrees;
     int m_nInv = 0;
-    CalcState m_calcState;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -53,6 +51,8 @@ private:
     void OnPaint();
     void LoadSkins();
 
+    std::array<CSkinButton, kSkinButtonIds.size()> m_skinButtons;
+    CalcState m_calcState;
     CalcEngine m_engine;
     // Made on the first paint, kept for the window's life.
     CFont m_fontCaption;
