@@ -10,7 +10,7 @@ set -euo pipefail
 # CPack reads the program's libraries for the package's dependencies with file.
 packages_for() {
     case "$1" in
-        build)   echo cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-wayland fonts-dejavu-core ;;
+        build)   echo cmake make g++ pkg-config qt6-base-dev libxcb1-dev qt6-qpa-plugins qt6-wayland fonts-dejavu-core ;;
         test)    echo clang libclang-rt-dev llvm libgtest-dev libgmock-dev desktop-file-utils appstream dpkg-dev file lintian python3 locales \
                       clang-format ;;
         e2e)     echo xvfb xdotool xclip x11-utils imagemagick fontconfig fonts-urw-base35 weston dbus at-spi2-core python3-pyatspi \
