@@ -122,7 +122,9 @@ motion_since() {
 
 # corner_holds LOG LEFT TOP: two moves inside a window whose corner lies at
 # LEFT,TOP do not contradict it: the last pointer event they bring, if any, is
-# no leave, and an entry or motion comes at the surface coordinates expected.
+# no leave, and an entry or motion comes at the surface coordinates expected,
+# to the pixel (Sway may place a window half a pixel off the grid, so a point
+# comes as 30.5).
 # A compositor slowed by a busy machine may pass an entry on late, when the
 # pointer has gone on to another point: a corner worked out from it is wrong,
 # and this tells. (Nested Weston may pass on no motion at all.)
@@ -136,7 +138,7 @@ corner_holds() {
     case "$last" in
         "") return 0 ;;
         *".leave("*) return 1 ;;
-        *) [[ "$last" == *", 20.0"*", 30.0"* ]] ;;
+        *) [[ "$last" =~ ,\ (19|20)\.[0-9]+,\ (29|30)\.[0-9]+\) ]] ;;
     esac
 }
 
@@ -156,6 +158,20 @@ pointer_off_window() {
     done
 }
 
+# entry_since LOG LINE SURFACE TENTHS: "x y", the surface coordinates of the
+# pointer's first entry into SURFACE after line LINE of the log, waiting up to
+# TENTHS tenths of a second for it.
+entry_since() {
+    local entry _
+    for _ in $(seq "$4"); do
+        sleep 0.1
+        entry=$(tail -n +$(($2 + 1)) "$1" |
+            sed -n "s/.*wl_pointer[@#][0-9]*\.enter([0-9]*, $3, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p" | head -n 1)
+        [ -z "$entry" ] || break
+    done
+    echo "$entry"
+}
+
 # locate_window LOG SURFACE: finds the window on the output. The pointer comes
 # from off the window (see pointer_off_window) to each point of a grid finer
 # than the window, and the surface coordinates in the program's WAYLAND_DEBUG
@@ -164,18 +180,17 @@ pointer_off_window() {
 # entry, of the motion. Mutter may report the entry at a stale point, so a
 # motion one pixel further, where one comes, gives the coordinates. A corner
 # counts once two moves inside the window do not contradict it; the grid is
-# tried three times. Prints "left top".
+# tried three times, each time waiting longer for the entry (0.2, 1 and 3
+# seconds), as a loaded machine passes it on late. Prints "left top".
 locate_window() {
-    local log=$1 surface=$2 x y lines entry motion local_x local_y corner _
-    for _ in 1 2 3; do
+    local log=$1 surface=$2 x y lines entry motion local_x local_y corner patience _
+    for patience in 2 10 30; do
         for y in 330 50 610; do
             for x in 330 610 50 890; do
                 pointer_off_window "$log" "$surface"
                 lines=$(wc -l <"$log")
                 pointer mousemove "$x" "$y"
-                sleep 0.2
-                entry=$(tail -n +$((lines + 1)) "$log" |
-                    sed -n "s/.*wl_pointer[@#][0-9]*\.enter([0-9]*, $surface, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p" | head -n 1)
+                entry=$(entry_since "$log" "$lines" "$surface" "$patience")
                 [ -n "$entry" ] || pointer_within "$log" "$surface" || continue
                 lines=$(wc -l <"$log")
                 pointer mousemove $((x + 1)) $((y + 1))
