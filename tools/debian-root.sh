@@ -43,6 +43,9 @@ source_dir=$(cd "$(dirname "$0")/.." && pwd)
 "$source_dir/tools/install-deps.sh" debian-root
 [ -n "$root" ] || root=$(mktemp -d /var/tmp/debian-root-"$suite".XXXXXX)
 mkdir -p "$root"
+# The root's top folder is the system's /: every user must reach what is in it
+# (the tests run a compositor as an ordinary user), and mktemp makes it private.
+chmod 755 "$root"
 root=$(cd "$root" && pwd)
 [ "$root" != / ] || { echo "debian-root: the root cannot be /" >&2; exit 2; }
 
