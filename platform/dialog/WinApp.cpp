@@ -55,6 +55,7 @@ BOOL CWinApp::Enable3dControlsStatic()
 
 void CWinApp::OnHelp()
 {
+    // The program has no help content, so a help request shows nothing.
 }
 
 BOOL CWinApp::OnCmdMsg(UINT nID)

@@ -5,6 +5,15 @@
 #include <QApplication>
 #include <QWidget>
 
+namespace {
+
+HWND FocusedWindow()
+{
+    return ToHandle(QApplication::focusWidget());
+}
+
+} // namespace
+
 BOOL MoveWindow(HWND hWnd, int x, int y, int nWidth, int nHeight, BOOL)
 {
     if (hWnd == nullptr) {
@@ -16,14 +25,9 @@ BOOL MoveWindow(HWND hWnd, int x, int y, int nWidth, int nHeight, BOOL)
 
 HWND SetFocus(HWND hWnd)
 {
-    HWND previous = GetFocus();
+    HWND previous = FocusedWindow();
     if (hWnd != nullptr) {
         ToWidget(hWnd)->setFocus(Qt::OtherFocusReason);
     }
     return previous;
-}
-
-HWND GetFocus()
-{
-    return ToHandle(QApplication::focusWidget());
 }

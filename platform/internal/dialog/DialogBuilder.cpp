@@ -10,6 +10,7 @@
 #include "platform/internal/dialog/DialogStyles.h"
 #include "platform/internal/dialog/DialogUnits.h"
 
+#include <QFont>
 #include <QPalette>
 
 #include <algorithm>
@@ -78,8 +79,9 @@ Qt::WindowFlags WindowFlagsOf(DWORD style)
     return Qt::Dialog | Qt::FramelessWindowHint;
 }
 
-} // namespace
-
+// The template's font. "MS Sans Serif" is a bitmap face drawn at 8, 10, 12, 14,
+// 18 and 24 points: a size between two of them gets the smaller, so a 9-point
+// request draws with the 8-point face, 11 pixels at 96 dpi.
 QFont DialogFont(const DialogTemplate& dialogTemplate)
 {
     const QString face = QString::fromUtf8(dialogTemplate.fontFace);
@@ -93,6 +95,8 @@ QFont DialogFont(const DialogTemplate& dialogTemplate)
     font.setPixelSize(DialogUnits::MulDiv(points, 96, 72));
     return font;
 }
+
+} // namespace
 
 DialogWindow BuildDialogWindow(const DialogTemplate& dialogTemplate)
 {
