@@ -1,5 +1,6 @@
 #include "platform/internal/dialog/DialogBuilder.h"
 
+#include "platform/dialog/DialogStyles.h"
 #include "platform/internal/ControlProperties.h"
 #include "platform/internal/FontFaces.h"
 #include "platform/internal/QtColor.h"
@@ -7,7 +8,6 @@
 #include "platform/internal/access/Announcer.h"
 #include "platform/internal/dialog/ControlFactory.h"
 #include "platform/internal/dialog/DialogColors.h"
-#include "platform/internal/dialog/DialogStyles.h"
 #include "platform/internal/dialog/DialogUnits.h"
 
 #include <QFont>
@@ -17,8 +17,6 @@
 #include <array>
 
 namespace {
-
-inline constexpr DWORD WS_CAPTION = 0x00C00000;
 
 QRect PixelRect(const DialogControlTemplate& item)
 {
@@ -86,7 +84,7 @@ QFont DialogFont(const DialogTemplate& dialogTemplate)
 {
     const QString face = QString::fromUtf8(dialogTemplate.fontFace);
     int points = dialogTemplate.fontPointSize;
-    if (face == u"MS Sans Serif") {
+    if (SameFaceName(face, kDialogBitmapFace)) {
         static constexpr auto kBitmapSizes = std::to_array({8, 10, 12, 14, 18, 24});
         const auto larger = std::upper_bound(kBitmapSizes.begin(), kBitmapSizes.end(), points);
         points = larger == kBitmapSizes.begin() ? kBitmapSizes.front() : *(larger - 1);
