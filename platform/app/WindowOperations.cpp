@@ -1,4 +1,4 @@
-#include "platform/dialog/WindowOperations.h"
+#include "platform/app/WindowOperations.h"
 
 #include "platform/internal/WindowHandle.h"
 

@@ -1,4 +1,4 @@
-#include "platform/dialog/WinApp.h"
+#include "platform/app/WinApp.h"
 
 #include "platform/internal/QtText.h"
 #include "platform/internal/dialog/DialogColors.h"
