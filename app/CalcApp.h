@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dialog/WinApp.h"
+#include "platform/app/WinApp.h"
 
 // The application: sets the look all its dialogs share, runs the calculator
 // dialog as the main window and ends the program when the dialog ends. It has

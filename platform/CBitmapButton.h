@@ -1,22 +1,8 @@
 #pragma once
 
-#include "platform/CBitmap.h"
 #include "platform/CButton.h"
 
-// An owner-drawn button whose face is one of four bitmaps, picked by the state
-// the draw request reports: disabled, pushed, focused, else normal (a missing
-// state bitmap falls back to the normal one).
-class CBitmapButton : public CButton {
-public:
-    // Ids of 0 leave a state without a bitmap of its own; FALSE if any given
-    // bitmap cannot be loaded.
-    BOOL LoadBitmaps(UINT nIDBitmapResource, UINT nIDBitmapResourceSel = 0, UINT nIDBitmapResourceFocus = 0,
-                     UINT nIDBitmapResourceDisabled = 0);
-    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
-
-protected:
-    CBitmap m_bitmap;
-    CBitmap m_bitmapSel;
-    CBitmap m_bitmapFocus;
-    CBitmap m_bitmapDisabled;
-};
+// The base of the program's bitmap-faced buttons. It adds nothing to CButton:
+// the one button derived from it keeps its own faces and draws them in its own
+// DrawItem, so bitmaps and drawing of a base's own would go unused.
+class CBitmapButton : public CButton { };

@@ -2,6 +2,7 @@
 
 void CButton::DrawItem(LPDRAWITEMSTRUCT)
 {
+    // An owner-drawn button's face is its subclass's to draw.
 }
 
 void CButton::SetState(BOOL bHighlight)

@@ -19,8 +19,8 @@ inline constexpr int OPAQUE = 2;
 inline constexpr int COLORONCOLOR = 1;
 inline constexpr int HALFTONE = 2;
 
-inline constexpr UINT DT_LEFT = 0;
-inline constexpr UINT DT_TOP = 0;
+// DrawText formats: without DT_CENTER and DT_VCENTER text keeps to the left
+// and top of its rectangle.
 inline constexpr UINT DT_CENTER = 1 << 0;
 inline constexpr UINT DT_VCENTER = 1 << 1;
 inline constexpr UINT DT_SINGLELINE = 1 << 2;

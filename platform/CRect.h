@@ -18,7 +18,6 @@ public:
 
     constexpr int Width() const { return right - left; }
     constexpr int Height() const { return bottom - top; }
-    constexpr BOOL IsRectEmpty() const { return right <= left || bottom <= top; }
     constexpr BOOL PtInRect(CPoint point) const
     {
         return point.x >= left && point.x < right && point.y >= top && point.y < bottom;

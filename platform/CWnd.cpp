@@ -32,14 +32,6 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
     return TRUE;
 }
 
-BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
-{
-    if (pParent == nullptr || pParent->GetSafeHwnd() == nullptr) {
-        return FALSE;
-    }
-    return SubclassWindow(ToHandle(FindControl(*ToWidget(pParent->GetSafeHwnd()), static_cast<int>(nID))));
-}
-
 HWND CWnd::UnsubclassWindow()
 {
     HWND hWnd = GetSafeHwnd();
@@ -72,6 +64,7 @@ const MessageMap* CWnd::GetMessageMap() const
 
 void CWnd::PreSubclassWindow()
 {
+    // A plain window has nothing to prepare; subclasses that do override this.
 }
 
 LRESULT CWnd::Deliver(const MSG& msg, bool fromToolkit)
@@ -124,12 +117,6 @@ const MSG* CWnd::GetCurrentMessage() const
     return &m_current.msg;
 }
 
-CWnd* CWnd::GetParent() const
-{
-    QWidget* hWnd = ToWidget(GetSafeHwnd());
-    return hWnd != nullptr ? FromHandlePermanent(ToHandle(hWnd->parentWidget())) : nullptr;
-}
-
 HWND CWnd::GetDlgItem(int nID) const
 {
     QWidget* hWnd = ToWidget(GetSafeHwnd());
@@ -147,18 +134,6 @@ void CWnd::CenterWindow()
         return;
     }
     hWnd->move(CentredPosition(hWnd->size(), screen->geometry(), screen->availableGeometry()));
-}
-
-int CWnd::GetDlgCtrlID() const
-{
-    QWidget* hWnd = ToWidget(GetSafeHwnd());
-    return hWnd != nullptr ? ControlId(*hWnd) : 0;
-}
-
-DWORD CWnd::GetStyle() const
-{
-    QWidget* hWnd = ToWidget(GetSafeHwnd());
-    return hWnd != nullptr ? ControlStyle(*hWnd) : 0;
 }
 
 void CWnd::GetWindowText(CString& rString) const
@@ -181,11 +156,6 @@ void CWnd::GetClientRect(CRect* lpRect) const
         return;
     }
     *lpRect = hWnd != nullptr ? CRect(0, 0, hWnd->width(), hWnd->height()) : CRect();
-}
-
-void CWnd::Invalidate(BOOL bErase)
-{
-    InvalidateRect(nullptr, bErase);
 }
 
 void CWnd::InvalidateRect(const CRect* lpRect, BOOL)
@@ -217,12 +187,6 @@ BOOL CWnd::EnableWindow(BOOL bEnable)
     const BOOL wasDisabled = hWnd->isEnabled() ? FALSE : TRUE;
     hWnd->setEnabled(bEnable != FALSE);
     return wasDisabled;
-}
-
-BOOL CWnd::IsWindowEnabled() const
-{
-    QWidget* hWnd = ToWidget(GetSafeHwnd());
-    return hWnd != nullptr && hWnd->isEnabled() ? TRUE : FALSE;
 }
 
 CWnd* CWnd::SetCapture()

@@ -13,10 +13,10 @@ class WindowBinding;
 // A window object: the program's view of one toolkit widget (its HWND).
 //
 // A CWnd never owns its widget; the widget's Qt parent (or whoever created a
-// top-level one) does. Binding (SubclassWindow, SubclassDlgItem) routes the
-// widget's events through this object as messages until it is unbound or
-// either side dies; every operation on a window whose widget is gone does
-// nothing and reports failure.
+// top-level one) does. Binding (SubclassWindow) routes the widget's events
+// through this object as messages until it is unbound or either side dies;
+// every operation on a window whose widget is gone does nothing and reports
+// failure.
 //
 // How a subclass handles messages: give it a static table (see MessageMap.h)
 // and override GetMessageMap. A handler may call Default() to hand the message
@@ -32,8 +32,6 @@ public:
 
     // Binds this object to an existing widget; FALSE if either is bound already.
     BOOL SubclassWindow(HWND hWnd);
-    // Binds to the child of pParent with control id nID.
-    BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
     HWND UnsubclassWindow();
     HWND GetSafeHwnd() const;
     // The object bound to hWnd, or null when none is.
@@ -48,24 +46,19 @@ public:
     const MessageMap* GetMessageMap() const override;
     static const MessageMap* GetThisMessageMap();
 
-    CWnd* GetParent() const;
     // The child control with the given id, or null.
     HWND GetDlgItem(int nID) const;
     // Centres the window over its screen and keeps it inside the screen's
     // work area (WindowPlacement.h).
     void CenterWindow();
-    int GetDlgCtrlID() const;
-    DWORD GetStyle() const;
     void GetWindowText(CString& rString) const;
     void SetWindowText(const CString& text);
     void GetClientRect(CRect* lpRect) const;
-    void Invalidate(BOOL bErase = TRUE);
     // The background is always erased: widgets repaint their whole background.
     void InvalidateRect(const CRect* lpRect, BOOL bErase = TRUE);
     void UpdateWindow();
     // Returns non-zero if the window was disabled before.
     BOOL EnableWindow(BOOL bEnable = TRUE);
-    BOOL IsWindowEnabled() const;
 
     // While a window holds the capture it receives every mouse message, also
     // those for points outside it. A window that cannot take mouse input now

@@ -7,7 +7,7 @@ class CDC;
 
 // Message numbers. Qt events reach a bound window as WM_SIZE, WM_PAINT and the
 // mouse messages (see WindowBinding); the others are sent by the layer and the
-// program. Numbers from WM_USER up are free for the program's own messages.
+// program.
 // WM_CANCELMODE goes to the window holding the mouse capture when the pointer
 // can no longer reach it (see MouseCapture).
 inline constexpr UINT WM_NULL = 0;
@@ -24,7 +24,6 @@ inline constexpr UINT BM_SETSTATE = 10;
 inline constexpr UINT WM_CANCELMODE = 11;
 // WM_DRAWITEM as the owner passes it back to the control it came from.
 inline constexpr UINT OCM_DRAWITEM = 12;
-inline constexpr UINT WM_USER = 0x1000;
 
 // Notification codes carried in the high word of WM_COMMAND's WPARAM; the low
 // word holds the control id and LPARAM the control's HWND.

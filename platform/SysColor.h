@@ -4,13 +4,10 @@
 
 inline constexpr int COLOR_WINDOWFRAME = 6;
 
-// The one system colour the program asks for. Unknown indexes give black too,
-// so text drawn in them stays readable on the light skin.
-constexpr COLORREF GetSysColor(int index)
+// Black for every index: the program asks only for the window-frame colour,
+// the colour of its button captions, and black keeps any text readable on the
+// light skin.
+constexpr COLORREF GetSysColor(int)
 {
-    switch (index) {
-    case COLOR_WINDOWFRAME:
-    default:
-        return RGB(0, 0, 0);
-    }
+    return RGB(0, 0, 0);
 }

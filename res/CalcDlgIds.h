@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/KeyCodes.h"
-#include "platform/dialog/MessageBox.h"
+#include "platform/dialog/DialogTemplate.h"
 
 #include <array>
 

@@ -2,8 +2,8 @@
 // with its number, kind, caption, place, style and what screen readers call it.
 #include "engine/KeyCodes.h"
 #include "platform/Messages.h"
+#include "platform/dialog/DialogStyles.h"
 #include "platform/dialog/DialogTemplate.h"
-#include "platform/dialog/MessageBox.h"
 #include "res/CalcDlgIds.h"
 
 #include <algorithm>
@@ -11,26 +11,8 @@
 
 namespace {
 
-// The template's styles, made of the window system's style bits.
+// The template's styles, made of the window system's style bits (DialogStyles.h).
 namespace dialog_styles {
-
-constexpr std::uint32_t WS_POPUP = 0x80000000;
-constexpr std::uint32_t WS_CHILD = 0x40000000;
-constexpr std::uint32_t WS_VISIBLE = 0x10000000;
-constexpr std::uint32_t WS_BORDER = 0x00800000;
-constexpr std::uint32_t WS_GROUP = 0x00020000;
-constexpr std::uint32_t WS_TABSTOP = 0x00010000;
-constexpr std::uint32_t DS_SETFONT = 0x00000040;
-constexpr std::uint32_t BS_AUTOCHECKBOX = 0x0003;
-constexpr std::uint32_t BS_GROUPBOX = 0x0007;
-constexpr std::uint32_t BS_AUTORADIOBUTTON = 0x0009;
-constexpr std::uint32_t BS_CENTER = 0x0300;
-constexpr std::uint32_t BS_VCENTER = 0x0C00;
-constexpr std::uint32_t ES_RIGHT = 0x0002;
-constexpr std::uint32_t ES_AUTOHSCROLL = 0x0080;
-constexpr std::uint32_t ES_NUMBER = 0x2000;
-constexpr std::uint32_t SS_LEFT = 0x0000;
-constexpr std::uint32_t SS_RIGHT = 0x0002;
 
 // No title bar, no border, not sizeable.
 constexpr std::uint32_t kDialog = WS_POPUP | DS_SETFONT;

@@ -1,8 +1,8 @@
 #include "ui/KeyEcho.h"
 
 #include "engine/KeyCodes.h"
+#include "platform/app/ScreenReader.h"
 #include "platform/core/NumberText.h"
-#include "platform/dialog/ScreenReader.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "platform/dialog/CDataExchange.h"
 
 #include "platform/CWnd.h"
-#include "platform/dialog/WindowOperations.h"
+#include "platform/app/WindowOperations.h"
 
 #include "platform/internal/WindowHandle.h"
 #include "platform/internal/dialog/EditControl.h"

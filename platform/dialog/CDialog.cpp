@@ -1,13 +1,13 @@
 #include "platform/dialog/CDialog.h"
 
+#include "platform/app/WinApp.h"
+#include "platform/app/WindowOperations.h"
 #include "platform/dialog/CDataExchange.h"
-#include "platform/dialog/WinApp.h"
-#include "platform/dialog/WindowOperations.h"
+#include "platform/dialog/DialogStyles.h"
 #include "platform/internal/ControlProperties.h"
 #include "platform/internal/WindowHandle.h"
 #include "platform/internal/dialog/DialogBuilder.h"
 #include "platform/internal/dialog/DialogManager.h"
-#include "platform/internal/dialog/DialogStyles.h"
 #include "platform/internal/dialog/WindowMover.h"
 
 #include <QEventLoop>

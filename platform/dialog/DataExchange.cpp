@@ -2,12 +2,12 @@
 
 #include "platform/CWnd.h"
 #include "platform/core/NumberText.h"
+#include "platform/dialog/DialogStyles.h"
 #include "platform/dialog/MessageBox.h"
 #include "platform/internal/Controls.h"
 #include "platform/internal/QtText.h"
 #include "platform/internal/WidgetText.h"
 #include "platform/internal/WindowHandle.h"
-#include "platform/internal/dialog/DialogStyles.h"
 #include "platform/internal/dialog/EditControl.h"
 #include "platform/internal/dialog/FieldAnnouncements.h"
 

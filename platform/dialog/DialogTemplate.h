@@ -19,6 +19,11 @@ enum class DialogControlClass { Button, Edit, Static };
 // The number of a control that has none of its own.
 inline constexpr int IDC_STATIC = -1;
 
+// The numbers of the OK and Cancel buttons, which are also the codes a dialog
+// ends with (CDialog.h).
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+
 struct DialogControlTemplate {
     int id;
     DialogControlClass controlClass;

@@ -1,7 +1,7 @@
 #include "platform/dialog/MessageBox.h"
 
 #include "platform/CWnd.h"
-#include "platform/dialog/WinApp.h"
+#include "platform/app/WinApp.h"
 #include "platform/internal/QtText.h"
 #include "platform/internal/WindowHandle.h"
 #include "platform/internal/dialog/BoxTitleBar.h"

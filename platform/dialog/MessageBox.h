@@ -2,6 +2,7 @@
 
 #include "platform/WinTypes.h"
 #include "platform/core/CString.h"
+#include "platform/dialog/DialogTemplate.h"
 
 #include <functional>
 
@@ -11,9 +12,6 @@ inline constexpr UINT MB_ICONQUESTION = 0x00000020;
 inline constexpr UINT MB_ICONEXCLAMATION = 0x00000030;
 inline constexpr UINT MB_ICONINFORMATION = 0x00000040;
 inline constexpr UINT MB_ICONMASK = 0x000000F0;
-
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
 
 // Shows text in a modal message box captioned with the application's title
 // (AfxGetAppName) and waits for the user. The box has an OK button and the

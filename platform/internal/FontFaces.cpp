@@ -1,7 +1,5 @@
 #include "platform/internal/FontFaces.h"
 
-#include <QStringView>
-
 namespace {
 
 struct FaceResolution {
@@ -9,18 +7,22 @@ struct FaceResolution {
     QStringView installed;
 };
 
-// Face names compare without regard to case, as the resources' names do.
 constexpr FaceResolution kResolutions[] = {
-    {u"MS Sans Serif", u"DejaVu Sans"},
+    {kDialogBitmapFace, u"DejaVu Sans"},
     {u"Verdana", u"DejaVu Sans"},
 };
 
 } // namespace
 
+bool SameFaceName(QStringView face, QStringView other)
+{
+    return face.compare(other, Qt::CaseInsensitive) == 0;
+}
+
 QString ResolveFaceName(const QString& face)
 {
     for (const FaceResolution& resolution : kResolutions) {
-        if (face.compare(resolution.named, Qt::CaseInsensitive) == 0) {
+        if (SameFaceName(face, resolution.named)) {
             return resolution.installed.toString();
         }
     }

@@ -25,14 +25,13 @@ public:
     PointerTracker(const PointerTracker&) = delete;
     PointerTracker& operator=(const PointerTracker&) = delete;
 
-    // Asks for a move to the widget under the pointer; requests made before
-    // it is sent are sent as one. Does nothing where no tracker exists.
-    static void SendMoveSoon();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Asks for a move to the widget under the pointer; requests made before
+    // it is sent are sent as one. Does nothing where no tracker exists.
+    static void SendMoveSoon();
     void SendMove();
 
     QPointer<QWindow> m_window;

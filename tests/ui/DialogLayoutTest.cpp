@@ -1,9 +1,9 @@
 // The dialog as built from template 258: units, places, order and the state
 // the calculator starts in.
 #include "engine/KeyCodes.h"
+#include "platform/dialog/DialogStyles.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/internal/Controls.h"
-#include "platform/internal/dialog/DialogStyles.h"
 #include "platform/internal/dialog/DialogUnits.h"
 #include "res/CalcDlgIds.h"
 #include "tests/ui/CalcDialogFixture.h"

@@ -1,5 +1,5 @@
 // Centring a window: over the whole screen, then kept inside the work area.
-#include "platform/internal/dialog/WindowPlacement.h"
+#include "platform/internal/WindowPlacement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 #include "platform/internal/access/BridgeChatter.h"
 
 #include <QLatin1StringView>
+#include <QString>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cstring>
@@ -19,6 +21,17 @@ constexpr Chatter kChatter[] = {
     {"default", QLatin1StringView("QSpiApplication::notifyKeyboardListenerCallback with no queued key called")},
 };
 
+// Whether a message, by its type, logging category and text, is the bridge's chatter.
+bool IsBridgeChatter(QtMsgType type, const char* category, const QString& message)
+{
+    if (type != QtWarningMsg || category == nullptr) {
+        return false;
+    }
+    return std::ranges::any_of(kChatter, [category, &message](const Chatter& chatter) {
+        return std::strcmp(chatter.category, category) == 0 && message.startsWith(chatter.start);
+    });
+}
+
 QtMessageHandler& HandlerBefore()
 {
     static QtMessageHandler handler = nullptr;
@@ -33,16 +46,6 @@ void PassOnAllButChatter(QtMsgType type, const QMessageLogContext& context, cons
 }
 
 } // namespace
-
-bool IsBridgeChatter(QtMsgType type, const char* category, const QString& message)
-{
-    if (type != QtWarningMsg || category == nullptr) {
-        return false;
-    }
-    return std::ranges::any_of(kChatter, [category, &message](const Chatter& chatter) {
-        return std::strcmp(chatter.category, category) == 0 && message.startsWith(chatter.start);
-    });
-}
 
 void QuietBridgeChatter()
 {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QString>
-#include <QtGlobal>
-
 // The toolkit's bridge to the accessibility bus warns on stderr about what a
 // screen reader does that the program neither causes nor can change, and
 // that no user can act on:
@@ -14,6 +11,3 @@
 // QuietBridgeChatter keeps exactly these off stderr; every other message, the
 // bridge's included, goes on to the handler installed before.
 void QuietBridgeChatter();
-
-// Whether a message, by its type, logging category and text, is such chatter.
-bool IsBridgeChatter(QtMsgType type, const char* category, const QString& message);

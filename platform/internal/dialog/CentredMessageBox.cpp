@@ -1,6 +1,6 @@
 #include "platform/internal/dialog/CentredMessageBox.h"
 
-#include "platform/internal/dialog/WindowPlacement.h"
+#include "platform/internal/WindowPlacement.h"
 
 #include <QMoveEvent>
 #include <QScreen>

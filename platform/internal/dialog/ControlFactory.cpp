@@ -1,8 +1,8 @@
 #include "platform/internal/dialog/ControlFactory.h"
 
+#include "platform/dialog/DialogStyles.h"
 #include "platform/internal/ButtonControl.h"
 #include "platform/internal/ControlNotification.h"
-#include "platform/internal/dialog/DialogStyles.h"
 #include "platform/internal/dialog/EditControl.h"
 #include "platform/internal/dialog/GroupBoxControl.h"
 

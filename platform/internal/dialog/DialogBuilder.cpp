@@ -1,5 +1,6 @@
 #include "platform/internal/dialog/DialogBuilder.h"
 
+#include "platform/dialog/DialogStyles.h"
 #include "platform/internal/ControlProperties.h"
 #include "platform/internal/FontFaces.h"
 #include "platform/internal/QtColor.h"
@@ -7,17 +8,15 @@
 #include "platform/internal/access/Announcer.h"
 #include "platform/internal/dialog/ControlFactory.h"
 #include "platform/internal/dialog/DialogColors.h"
-#include "platform/internal/dialog/DialogStyles.h"
 #include "platform/internal/dialog/DialogUnits.h"
 
+#include <QFont>
 #include <QPalette>
 
 #include <algorithm>
 #include <array>
 
 namespace {
-
-inline constexpr DWORD WS_CAPTION = 0x00C00000;
 
 QRect PixelRect(const DialogControlTemplate& item)
 {
@@ -78,13 +77,14 @@ Qt::WindowFlags WindowFlagsOf(DWORD style)
     return Qt::Dialog | Qt::FramelessWindowHint;
 }
 
-} // namespace
-
+// The template's font. "MS Sans Serif" is a bitmap face drawn at 8, 10, 12, 14,
+// 18 and 24 points: a size between two of them gets the smaller, so a 9-point
+// request draws with the 8-point face, 11 pixels at 96 dpi.
 QFont DialogFont(const DialogTemplate& dialogTemplate)
 {
     const QString face = QString::fromUtf8(dialogTemplate.fontFace);
     int points = dialogTemplate.fontPointSize;
-    if (face == u"MS Sans Serif") {
+    if (SameFaceName(face, kDialogBitmapFace)) {
         static constexpr auto kBitmapSizes = std::to_array({8, 10, 12, 14, 18, 24});
         const auto larger = std::upper_bound(kBitmapSizes.begin(), kBitmapSizes.end(), points);
         points = larger == kBitmapSizes.begin() ? kBitmapSizes.front() : *(larger - 1);
@@ -93,6 +93,8 @@ QFont DialogFont(const DialogTemplate& dialogTemplate)
     font.setPixelSize(DialogUnits::MulDiv(points, 96, 72));
     return font;
 }
+
+} // namespace
 
 DialogWindow BuildDialogWindow(const DialogTemplate& dialogTemplate)
 {

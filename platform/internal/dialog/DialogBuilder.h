@@ -2,7 +2,6 @@
 
 #include "platform/dialog/DialogTemplate.h"
 
-#include <QFont>
 #include <QWidget>
 
 #include <memory>
@@ -19,8 +18,3 @@ struct DialogWindow {
 };
 
 DialogWindow BuildDialogWindow(const DialogTemplate& dialogTemplate);
-
-// The template's font. "MS Sans Serif" is a bitmap face drawn at 8, 10, 12, 14,
-// 18 and 24 points: a size between two of them gets the smaller, so a 9-point
-// request draws with the 8-point face, 11 pixels at 96 dpi.
-QFont DialogFont(const DialogTemplate& dialogTemplate);

@@ -1,7 +1,7 @@
 #include "platform/internal/dialog/EditControl.h"
 
+#include "platform/dialog/DialogStyles.h"
 #include "platform/internal/Controls.h"
-#include "platform/internal/dialog/DialogStyles.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -17,7 +17,6 @@ public:
     // Starts a move for a press at pressPoint, in the window's coordinates.
     // Nothing happens if the left button is up again already.
     void Begin(QPoint pressPoint);
-    bool IsMoving() const { return m_moving; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

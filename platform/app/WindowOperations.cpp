@@ -1,9 +1,18 @@
-#include "platform/dialog/WindowOperations.h"
+#include "platform/app/WindowOperations.h"
 
 #include "platform/internal/WindowHandle.h"
 
 #include <QApplication>
 #include <QWidget>
+
+namespace {
+
+HWND FocusedWindow()
+{
+    return ToHandle(QApplication::focusWidget());
+}
+
+} // namespace
 
 BOOL MoveWindow(HWND hWnd, int x, int y, int nWidth, int nHeight, BOOL)
 {
@@ -16,14 +25,9 @@ BOOL MoveWindow(HWND hWnd, int x, int y, int nWidth, int nHeight, BOOL)
 
 HWND SetFocus(HWND hWnd)
 {
-    HWND previous = GetFocus();
+    HWND previous = FocusedWindow();
     if (hWnd != nullptr) {
         ToWidget(hWnd)->setFocus(Qt::OtherFocusReason);
     }
     return previous;
-}
-
-HWND GetFocus()
-{
-    return ToHandle(QApplication::focusWidget());
 }

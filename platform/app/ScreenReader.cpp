@@ -1,4 +1,4 @@
-#include "platform/dialog/ScreenReader.h"
+#include "platform/app/ScreenReader.h"
 
 #include "platform/internal/QtText.h"
 #include "platform/internal/access/Announcer.h"

@@ -12,4 +12,3 @@ BOOL MoveWindow(HWND hWnd, int x, int y, int nWidth, int nHeight, BOOL bRepaint 
 // Gives the window the input focus, or makes it the one its top-level window
 // gives the focus to when it is activated. Returns the window that had the focus.
 HWND SetFocus(HWND hWnd);
-HWND GetFocus();

@@ -1,4 +1,4 @@
-#include "platform/dialog/WinApp.h"
+#include "platform/app/WinApp.h"
 #include "platform/internal/DisplayFailureWatch.h"
 #include "platform/internal/DisplayProbe.h"
 #include "platform/internal/ExitWatch.h"

@@ -1,4 +1,4 @@
-#include "platform/dialog/WinApp.h"
+#include "platform/app/WinApp.h"
 
 #include "platform/internal/QtText.h"
 #include "platform/internal/dialog/DialogColors.h"
@@ -55,6 +55,7 @@ BOOL CWinApp::Enable3dControlsStatic()
 
 void CWinApp::OnHelp()
 {
+    // The program has no help content, so a help request shows nothing.
 }
 
 BOOL CWinApp::OnCmdMsg(UINT nID)

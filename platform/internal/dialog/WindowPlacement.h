@@ -1,4 +1,0 @@
-#pragma once
-
-// Window placement is not the dialogs' own: it lives with the window class.
-#include "platform/internal/WindowPlacement.h"
