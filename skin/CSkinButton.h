@@ -13,8 +13,8 @@
 // press until the click has been handled, and leaves the click itself, the
 // focus and the pushed state to the platform button. When the platform takes
 // the capture away (WM_CANCELMODE) the hover or press ends with the normal
-// face. It does not use the base's bitmaps or drawing, and it never notifies
-// the parent itself.
+// face. It keeps and draws its faces itself, and it never notifies the
+// parent itself.
 class CSkinButton : public CBitmapButton {
 public:
     enum FaceState : int {
