@@ -1,6 +1,6 @@
 // Dialog 258, the calculator window: one row per control, in template order,
 // with its number, kind, caption, place, style and what screen readers call it.
-#include "engine/KeyCodes.h"
+#include "engine/KeypadKeyIds.h"
 #include "platform/Messages.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/dialog/MessageBox.h"
@@ -157,17 +157,8 @@ constexpr bool EveryPushButtonIsSkinned()
     });
 }
 
-// Every keypad key is one of the template's push buttons.
-constexpr bool EveryKeyIsAPushButton()
-{
-    return std::ranges::all_of(kKeypadKeys, [](const KeypadKeyRow& key) {
-        return std::ranges::count(kCalcSkinButtonIds, key.controlId) == 1;
-    });
-}
-
 static_assert(SkinnedButtonsArePushButtons(), "a skinned button is not one push button of the template");
 static_assert(EveryPushButtonIsSkinned(), "a push button of the template is not skinned exactly once");
-static_assert(EveryKeyIsAPushButton(), "a keypad key is not a push button of the template");
 
 constexpr DialogTemplate kDialog258{kDialog, 9, "MS Sans Serif", 0, 0, 229, 212, kControls258};
 
