@@ -5,6 +5,7 @@
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/dialog/MessageBox.h"
 #include "res/CalcDlgIds.h"
+#include "res/FunctionHelp.h"
 
 #include <algorithm>
 #include <array>
@@ -52,11 +53,6 @@ constexpr std::uint32_t kCheckBox = kShown | WS_TABSTOP | BS_AUTOCHECKBOX;
 }
 
 using namespace dialog_styles;
-
-// The help line under the formula, which is also what screen readers say
-// about the formula field.
-constexpr char kFunctionHelp[] =
-    "Variable and Function include ABS, ATAN, COS, EXP, LN, ROUND,SIN, SQRT, SQR, TRUNC, NOT, BOOL, SGN.";
 
 // Two texts as one, at compile time.
 template <std::size_t N, std::size_t M>
