@@ -23,14 +23,14 @@ public:
     void OnKey(int controlId);
     // The same for a key already looked up; a digit or "." is ignored here.
     void OnKey(const KeypadKeyRow& key);
+
+private:
     // Applies the operation of a control number to the accumulator (and operand2) and shows the
     // accumulator. "C" clears everything.
     void Calculate(int controlId);
+    void Calculate(const KeypadKeyRow& key);
     // Derives the state from the three flags.
     void UpdateState();
-
-private:
-    void Calculate(const KeypadKeyRow& key);
     // The key's function, or its "Inv" form while "Inv" is set, which that clears.
     double ApplyAndClearInv(const KeypadKeyRow& key, double x, double y);
     void TakeShownOperand();

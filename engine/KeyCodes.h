@@ -2,6 +2,7 @@
 
 #include "engine/EngineConstants.h"
 #include "engine/Factorial.h"
+#include "engine/KeypadKeyIds.h"
 #include "engine/Trigonometry.h"
 
 #include <algorithm>
@@ -9,46 +10,9 @@
 #include <cmath>
 #include <cstdint>
 
-// The keypad keys, named by their control numbers in the dialog. The digit keys reach the
-// engine as the digits 0 to 9, which their rows below give.
-enum KeypadKey : int {
-    KEY_DIGIT_7 = 1000,
-    KEY_BACKSPACE = 1001,
-    KEY_CLEAR = 1003, // "C"
-    KEY_DIGIT_8 = 1020,
-    KEY_DIGIT_9 = 1021,
-    KEY_DIVIDE = 1022,
-    KEY_DIGIT_4 = 1023,
-    KEY_DIGIT_5 = 1024,
-    KEY_DIGIT_6 = 1025,
-    KEY_MULTIPLY = 1026,
-    KEY_DIGIT_1 = 1027,
-    KEY_DIGIT_2 = 1028,
-    KEY_DIGIT_3 = 1029,
-    KEY_SUBTRACT = 1030,
-    KEY_DIGIT_0 = 1031,
-    KEY_NEGATE = 1032, // "+/-"
-    KEY_POINT = 1033,
-    KEY_SQUARE = 1035, // "x^2"
-    KEY_PERCENT = 1036,
-    KEY_RECIPROCAL = 1037, // "1/x"
-    KEY_EQUALS = 1038,
-    KEY_CLEAR_ENTRY = 1039, // "CE"
-    KEY_SIN = 1045,
-    KEY_POWER = 1046, // "x^y"
-    KEY_SINH = 1047,
-    KEY_COS = 1049,
-    KEY_CUBE = 1050, // "x^3"
-    KEY_COSH = 1051,
-    KEY_TAN = 1053,
-    KEY_TANH = 1054,
-    KEY_LN = 1056,
-    KEY_LOG = 1057,
-    KEY_FACTORIAL = 1058, // "n!"
-    KEY_PI = 1059,
-    KEY_E = 1060,
-    KEY_ADD = 1102,
-};
+// The keypad's behaviour table: one row per key of engine/KeypadKeyIds.h with what a press of it
+// does, and the index that finds a row by control number. It holds no words for people: what
+// screen readers hear of a key is the dialog's business.
 
 // What a key does. The digits and "." go to number entry; every other kind is a key of its own
 // for the engine, the two-operand and one-operand keys with their function.
@@ -64,8 +28,7 @@ struct KeypadKeyRow {
     KeyKind kind;
     int digit = 0; // the digit keys' digit
     KeyFunction function = nullptr;
-    KeyFunction inverse = nullptr;      // the "Inv" form; null where the key neither reads nor clears "Inv"
-    const char* waitingWords = nullptr; // a two-operand key's operation as said while it waits: "7 times"
+    KeyFunction inverse = nullptr; // the "Inv" form; null where the key neither reads nor clears "Inv"
 };
 
 namespace keypad_keys {
@@ -80,9 +43,9 @@ constexpr KeypadKeyRow Key(int controlId, KeyKind kind)
     return {controlId, kind};
 }
 
-constexpr KeypadKeyRow Binary(int controlId, const char* words, KeyFunction function, KeyFunction inverse = nullptr)
+constexpr KeypadKeyRow Binary(int controlId, KeyFunction function, KeyFunction inverse = nullptr)
 {
-    return {controlId, KeyKind::Binary, 0, function, inverse, words};
+    return {controlId, KeyKind::Binary, 0, function, inverse};
 }
 
 constexpr KeypadKeyRow Unary(int controlId, KeyFunction function, KeyFunction inverse = nullptr)
@@ -110,12 +73,14 @@ inline constexpr auto kRows = std::to_array<KeypadKeyRow>({
     Key(KEY_CLEAR_ENTRY, KeyKind::ClearEntry),
     Key(KEY_CLEAR, KeyKind::Clear),
     Key(KEY_EQUALS, KeyKind::Equals),
-    Binary(KEY_ADD, "plus", [](double a, double b, bool) { return b + a; }),
-    Binary(KEY_SUBTRACT, "minus", [](double a, double b, bool) { return a - b; }),
-    Binary(KEY_MULTIPLY, "times", [](double a, double b, bool) { return b * a; }),
-    Binary(KEY_DIVIDE, "divided by", [](double a, double b, bool) { return a / b; }),
+    // "+" and "*" keep their defining order, operand2 + accumulator and operand2 * accumulator.
+    // Nothing hangs on it: either order gives the same bits, a NaN's payload aside.
+    Binary(KEY_ADD, [](double a, double b, bool) { return b + a; }),
+    Binary(KEY_SUBTRACT, [](double a, double b, bool) { return a - b; }),
+    Binary(KEY_MULTIPLY, [](double a, double b, bool) { return b * a; }),
+    Binary(KEY_DIVIDE, [](double a, double b, bool) { return a / b; }),
     Binary(
-        KEY_POWER, "to the power of", [](double a, double b, bool) { return std::pow(a, b); },
+        KEY_POWER, [](double a, double b, bool) { return std::pow(a, b); },
         [](double a, double b, bool) { return std::pow(a, 1.0 / b); }),
     Unary(
         KEY_SIN, [](double x, double, bool degrees) { return Trigonometry::Sine(x, degrees); },
@@ -126,6 +91,9 @@ inline constexpr auto kRows = std::to_array<KeypadKeyRow>({
     Unary(
         KEY_TAN, [](double x, double, bool degrees) { return Trigonometry::Tangent(x, degrees); },
         [](double x, double, bool degrees) { return Trigonometry::ArcTangent(x, degrees); }),
+    // "Inv" "ln" raises kE, the double nearest e, to x. exp(x) works with e exactly and differs
+    // in the last shown digit: "1" "0" "0" "Inv" "ln" shows 2.68811714181612e+043, where exp
+    // would give 2.68811714181614e+043.
     Unary(
         KEY_LN, [](double x, double, bool) { return std::log(x); },
         [](double x, double, bool) { return std::pow(kE, x); }),
@@ -135,6 +103,8 @@ inline constexpr auto kRows = std::to_array<KeypadKeyRow>({
     Unary(
         KEY_SQUARE, [](double x, double, bool) { return std::pow(x, 2.0); },
         [](double x, double, bool) { return std::sqrt(x); }),
+    // "Inv" "x^3" raises x to the power 1/3 rather than taking a cube root: with an exponent that
+    // is no whole number, a negative x gives nan ("8" "+/-" "Inv" "x^3" shows nan; cbrt gives -2).
     Unary(
         KEY_CUBE, [](double x, double, bool) { return std::pow(x, 3.0); },
         [](double x, double, bool) { return std::pow(x, kOneThird); }),
@@ -190,16 +160,13 @@ constexpr bool OperationKeysHaveFunctions()
 {
     return std::ranges::all_of(kRows, [](const KeypadKeyRow& row) {
         const bool operation = row.kind == KeyKind::Binary || row.kind == KeyKind::Unary;
-        const bool binary = row.kind == KeyKind::Binary;
-        return operation == (row.function != nullptr) && (operation || row.inverse == nullptr)
-            && binary == (row.waitingWords != nullptr);
+        return operation == (row.function != nullptr) && (operation || row.inverse == nullptr);
     });
 }
 
 static_assert(EveryKeyHasOneRow(), "two rows name the same key");
 static_assert(EveryDigitHasOneKey(), "each digit 0 to 9 has exactly one key");
-static_assert(OperationKeysHaveFunctions(),
-              "exactly the operation keys have functions, and the two-operand keys words");
+static_assert(OperationKeysHaveFunctions(), "exactly the operation keys have functions");
 
 }
 

@@ -9,8 +9,9 @@
 #include <string_view>
 
 // The names the scanner recognises before any variable: the 13 functions, in
-// the order the help line lists them, then MOD. A keyword is known by its index
-// here; the scanner finds it through the hash table below, whatever the order.
+// the order the help line (res/FunctionHelp.h) lists them, then MOD. A keyword
+// is known by its index here; the scanner finds it through the hash table
+// below, whatever the order.
 inline constexpr auto kExprKeywords = std::to_array<std::u16string_view>({
     u"ABS",
     u"ATAN",

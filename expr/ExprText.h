@@ -16,8 +16,6 @@
 // token, and one inside the text is told from the end by its position.
 class ExprText {
 public:
-    static constexpr char kNonAscii = '\x80';
-
     explicit ExprText(std::u16string_view text)
     {
         char* copy = m_short.data();
@@ -47,6 +45,8 @@ public:
     std::string_view View() const { return m_text; }
 
 private:
+    static constexpr char kNonAscii = '\x80';
+
     std::array<char, 64> m_short;
     std::string m_long; // a std::string keeps a NUL after its characters
     std::string_view m_text;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/KeyCodes.h"
+#include "engine/KeypadKeyIds.h"
 #include "platform/dialog/DialogTemplate.h"
 
 #include <array>
 
 // The calculator dialog's template and the numbers of its controls other than
-// the keypad keys (engine/KeyCodes.h names those).
+// the keypad keys (engine/KeypadKeyIds.h names those).
 inline constexpr unsigned IDD_CALC_DIALOG = 258;
 
 enum CalcControlId : int {

@@ -1,10 +1,11 @@
 // Dialog 258, the calculator window: one row per control, in template order,
 // with its number, kind, caption, place, style and what screen readers call it.
-#include "engine/KeyCodes.h"
+#include "engine/KeypadKeyIds.h"
 #include "platform/Messages.h"
 #include "platform/dialog/DialogStyles.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "res/CalcDlgIds.h"
+#include "res/FunctionHelp.h"
 
 #include <algorithm>
 #include <array>
@@ -34,11 +35,6 @@ constexpr std::uint32_t kCheckBox = kShown | WS_TABSTOP | BS_AUTOCHECKBOX;
 }
 
 using namespace dialog_styles;
-
-// The help line under the formula, which is also what screen readers say
-// about the formula field.
-constexpr char kFunctionHelp[] =
-    "Variable and Function include ABS, ATAN, COS, EXP, LN, ROUND,SIN, SQRT, SQR, TRUNC, NOT, BOOL, SGN.";
 
 // Two texts as one, at compile time.
 template <std::size_t N, std::size_t M>
@@ -139,17 +135,8 @@ constexpr bool EveryPushButtonIsSkinned()
     });
 }
 
-// Every keypad key is one of the template's push buttons.
-constexpr bool EveryKeyIsAPushButton()
-{
-    return std::ranges::all_of(kKeypadKeys, [](const KeypadKeyRow& key) {
-        return std::ranges::count(kCalcSkinButtonIds, key.controlId) == 1;
-    });
-}
-
 static_assert(SkinnedButtonsArePushButtons(), "a skinned button is not one push button of the template");
 static_assert(EveryPushButtonIsSkinned(), "a push button of the template is not skinned exactly once");
-static_assert(EveryKeyIsAPushButton(), "a keypad key is not a push button of the template");
 
 constexpr DialogTemplate kDialog258{kDialog, 9, "MS Sans Serif", 0, 0, 229, 212, kControls258};
 

@@ -16,7 +16,7 @@ TEMPLATE = SOURCE / "res" / "DialogTemplate258.cpp"
 ROW = re.compile(r'\{([A-Z][A-Z0-9_]*),\s*([BES]),\s*(?:"((?:[^"\\]|\\.)*)"|(\w+)),'
                  r'\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),\s*(k\w+)[,}]')
 # Where the named constants of the control numbers and the frame's sizes stand.
-CONSTANTS = ("engine/KeyCodes.h", "res/CalcDlgIds.h", "platform/dialog/MessageBox.h",
+CONSTANTS = ("engine/KeypadKeyIds.h", "res/CalcDlgIds.h", "platform/dialog/MessageBox.h",
              "platform/dialog/DialogTemplate.h", "ui/WindowFrame.h")
 CONSTANT = re.compile(r'\b([A-Za-z][A-Za-z0-9_]*) = (-?\d+)[,;]')
 # The table's rows, each on a line that starts with "{"; a row may go on over more lines.
@@ -68,9 +68,16 @@ def window_size():
     return _pixels(int(match[1]), CELL_WIDTH, 4), _pixels(int(match[2]), CELL_HEIGHT, 8)
 
 
-def _text_constant(text, name):
-    match = re.search(rf'constexpr char {name}\[\] =\s*"((?:[^"\\]|\\.)*)";', text)
-    return match[1] if match else name
+# Where the template's text constants stand: the template itself and the help line's header.
+TEXT_CONSTANTS = (TEMPLATE, SOURCE / "res" / "FunctionHelp.h")
+
+
+def _text_constant(name):
+    for source in TEXT_CONSTANTS:
+        match = re.search(rf'constexpr char {name}\[\] =\s*"((?:[^"\\]|\\.)*)";', source.read_text())
+        if match:
+            return match[1]
+    return name
 
 
 def controls():
@@ -80,7 +87,7 @@ def controls():
     found = []
     for row in ROW.finditer(text):
         control_id = _VALUES[row[1]]
-        caption = row[3] if row[3] is not None else _text_constant(text, row[4])
+        caption = row[3] if row[3] is not None else _text_constant(row[4])
         left, top, w, h = (_pixels(int(row[i]), cell, per)
                            for i, cell, per in ((5, CELL_WIDTH, 4), (6, CELL_HEIGHT, 8),
                                                 (7, CELL_WIDTH, 4), (8, CELL_HEIGHT, 8)))
