@@ -91,6 +91,7 @@ constexpr auto kControls258 = std::to_array<DialogControlTemplate>({
     {IDC_STATIC, S, "Express", 4, 158, 29, 10, kLabel},
     {IDC_EXPRESS, E, "", 38, 156, 185, 14, kEdit, "expression", kExpressDescription.data()},
     {IDC_CAL, B, "Cal", 35, 194, 38, 11, kButton, "calculate", "Shows the expression's value in the result"},
+    // CCalcDlg::OnInitDialog moves Close into the caption bar's gap (ui/WindowFrame.h has its size).
     {IDC_CLOSE, B, "Close", 199, 0, 27, 10, kButton, "close", "Closes the calculator"},
     {KEY_SIN, B, "sin", 31, 75, 27, 15, kKey, "sine", "With inverse, the arcsine"},
     {KEY_POWER, B, "x^y", 57, 75, 27, 15, kKey, "x to the power of y", "With inverse, the y-th root of x"},

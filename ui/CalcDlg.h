@@ -6,7 +6,6 @@
 #include "platform/CFont.h"
 #include "platform/core/CString.h"
 #include "platform/dialog/CDialog.h"
-#include "platform/dialog/MessageBox.h"
 #include "res/CalcDlgIds.h"
 #include "skin/CSkinButton.h"
 
