@@ -205,11 +205,13 @@ unset WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS
 # A sanitizer build reports leaks at exit; those of the system libraries are not ours.
 # Nor is the copy of a key event that Qt's accessibility bridge keeps while the
 # screen reader has not yet answered: the key that closes the program (Escape's
-# release) can still be waiting when it ends, and the bridge never frees it.
+# release) can still be waiting when it ends, and the bridge never frees it. The
+# leak checker is asked not to list what it suppressed: the test reads the
+# program's stderr, which must stay empty.
 {
     cat "$here/../e2e/lsan-suppressions.txt"
     echo "leak:libQt6Gui.so"
 } >"$work/lsan-suppressions.txt"
-export LSAN_OPTIONS="suppressions=$work/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$work/lsan-suppressions.txt:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 dbus-run-session -- "$0" --in-session "$mode" "$binary" "$work" "$driver"
