@@ -85,11 +85,21 @@ place_of() {
     origin=$(locate_window "$2" "$3") || { echo "FAIL: the pointer never entered the $1 window"; exit 1; }
     read -r at_left at_top <<<"$origin"
 }
-place_of second "$work/second.log" "$second_surface"
-drag_window "$at_left" "$at_top" $((output_width - 354)) 40
-place_of first "$work/first.log" "$first_surface"
-drag_window "$at_left" "$at_top" 10 40
-place_of first "$work/first.log" "$first_surface"
+# move_window WHICH LOG SURFACE LEFT TOP: drags the window until its corner is
+# within a pixel of LEFT,TOP, at most three times, and leaves its place in
+# at_left and at_top. A loaded machine may lose a drag, and both windows open
+# in the same place: the first one is found only once the second has moved.
+move_window() {
+    local _
+    for _ in 1 2 3; do
+        place_of "$1" "$2" "$3"
+        [ $(((at_left - $4) ** 2 + (at_top - $5) ** 2)) -gt 2 ] || return 0
+        drag_window "$at_left" "$at_top" "$4" "$5"
+    done
+    place_of "$1" "$2" "$3"
+}
+move_window second "$work/second.log" "$second_surface" $((output_width - 354)) 40
+move_window first "$work/first.log" "$first_surface" 10 40
 left=$at_left top=$at_top
 place_of second "$work/second.log" "$second_surface"
 second_left=$at_left second_top=$at_top
