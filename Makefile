@@ -45,11 +45,11 @@ test: deps-test
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory lint
 
-# clang-tidy over the product code (engine, expr, platform, skin, ui, app, res)
+# clang-tidy over the product code (engine, expr, platform, skin, text, ui, app, res)
 # with the checks .clang-tidy lists and explains; any finding fails.
 lint: deps-lint
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	run-clang-tidy -p $(BUILD) -quiet -j $(JOBS) '$(CURDIR)/(engine|expr|platform|skin|ui|app|res)/'
+	run-clang-tidy -p $(BUILD) -quiet -j $(JOBS) '$(CURDIR)/(engine|expr|platform|skin|text|ui|app|res)/'
 
 bench: deps-bench
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DRARUVID_BENCH=ON

@@ -1,6 +1,6 @@
 #include "engine/NumberEntry.h"
 
-#include "platform/core/NumberText.h"
+#include "text/NumberText.h"
 
 #include <charconv>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "expr/ExprText.h"
 #include "expr/ExprToken.h"
 #include "expr/ExprVariableList.h"
-#include "platform/core/CString.h"
+#include "text/CString.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "expr/StringToDouble.h"
 
-#include "platform/core/NumberText.h"
+#include "text/NumberText.h"
 
 #include <charconv>
 #include <limits>

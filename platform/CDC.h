@@ -2,7 +2,7 @@
 
 #include "platform/CRect.h"
 #include "platform/WinTypes.h"
-#include "platform/core/CString.h"
+#include "text/CString.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 #include "platform/CRect.h"
 #include "platform/MessageMap.h"
 #include "platform/WinTypes.h"
-#include "platform/core/CString.h"
+#include "text/CString.h"
 
 #include <memory>
 

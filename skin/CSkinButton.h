@@ -2,7 +2,7 @@
 
 #include "platform/CBitmap.h"
 #include "platform/CBitmapButton.h"
-#include "platform/core/CString.h"
+#include "text/CString.h"
 
 // The skinned push button: an owner-drawn button whose whole face is one of
 // four bitmaps picked by its face state, in caption mode stretched over the

@@ -4,10 +4,10 @@
 #include "engine/CalcEngine.h"
 #include "engine/CalcState.h"
 #include "platform/CFont.h"
-#include "platform/core/CString.h"
 #include "platform/dialog/CDialog.h"
 #include "res/CalcDlgIds.h"
 #include "skin/CSkinButton.h"
+#include "text/CString.h"
 
 #include <array>
 

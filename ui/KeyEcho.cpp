@@ -2,7 +2,7 @@
 
 #include "engine/KeyCodes.h"
 #include "platform/app/ScreenReader.h"
-#include "platform/core/NumberText.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 #include <array>

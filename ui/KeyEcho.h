@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/WinTypes.h"
-#include "platform/core/CString.h"
+#include "text/CString.h"
 
 // What screen readers hear of a keypad key or Cal beyond what the data
 // exchange announces of the fields ("Result 9" when the shown value changes).

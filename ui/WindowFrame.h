@@ -3,7 +3,7 @@
 #include "platform/CDC.h"
 #include "platform/CFont.h"
 #include "platform/CRect.h"
-#include "platform/core/CString.h"
+#include "text/CString.h"
 
 // The caption bar's height, and the gap it leaves at its right end: the Close
 // button fills that gap exactly.

@@ -1,7 +1,7 @@
 #include "engine/CalcEngine.h"
 #include "engine/CalcState.h"
 #include "engine/KeyCodes.h"
-#include "platform/core/NumberText.h"
+#include "text/NumberText.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/WinTypes.h"
-#include "platform/core/CString.h"
+#include "text/CString.h"
 
 // Words for screen readers about what the program did, beside what the data
 // exchange announces of the controls it writes ("Result 9"). While no screen

@@ -3,7 +3,7 @@
 #include "platform/CCmdTarget.h"
 #include "platform/SysColor.h"
 #include "platform/WinTypes.h"
-#include "platform/core/CString.h"
+#include "text/CString.h"
 
 class CWinApp;
 class CWnd;

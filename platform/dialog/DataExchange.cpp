@@ -1,7 +1,6 @@
 #include "platform/dialog/DataExchange.h"
 
 #include "platform/CWnd.h"
-#include "platform/core/NumberText.h"
 #include "platform/dialog/DialogStyles.h"
 #include "platform/dialog/MessageBox.h"
 #include "platform/internal/Controls.h"
@@ -10,6 +9,7 @@
 #include "platform/internal/WindowHandle.h"
 #include "platform/internal/dialog/EditControl.h"
 #include "platform/internal/dialog/FieldAnnouncements.h"
+#include "text/NumberText.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/CString.h"
 #include "platform/dialog/CDataExchange.h"
+#include "text/CString.h"
 
 class CWnd;
 

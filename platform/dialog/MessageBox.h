@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/WinTypes.h"
-#include "platform/core/CString.h"
 #include "platform/dialog/DialogTemplate.h"
+#include "text/CString.h"
 
 #include <functional>
 

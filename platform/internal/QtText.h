@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/CString.h"
+#include "text/CString.h"
 
 #include <QString>
 

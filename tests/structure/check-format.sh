@@ -4,7 +4,7 @@
 # Usage: check-format.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
-mapfile -t sources < <(find app bench engine expr platform res skin tests ui \
+mapfile -t sources < <(find app bench engine expr platform res skin tests text ui \
                             -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 clang-format --dry-run -Werror "${sources[@]}"
 echo "${#sources[@]} C++ sources formatted as .clang-format says"

@@ -11,7 +11,7 @@ import pathlib
 import re
 import sys
 
-PRODUCT_FOLDERS = ("app", "engine", "expr", "platform", "res", "skin", "ui")
+PRODUCT_FOLDERS = ("app", "engine", "expr", "platform", "res", "skin", "text", "ui")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 
 

@@ -3,8 +3,9 @@
 
 Fails when a source file of the program outside platform/ is compiled with a
 Qt include directory on its path, when a file of the program outside platform/
-includes a Qt header or one of platform/internal/, or when a public header of
-platform/ (any outside platform/internal/) includes either or names a Qt type.
+includes a Qt header or one of platform/internal/, when a public header of
+platform/ (any outside platform/internal/) includes either or names a Qt type,
+or when the toolkit-free parts (engine/, expr/, text/) include anything of platform/.
 
 Usage: check-qt-boundary.py SOURCE_DIR BUILD_DIR
 """
@@ -14,9 +15,11 @@ import re
 import shlex
 import sys
 
-PRODUCT_FOLDERS = ("app", "engine", "expr", "platform", "res", "skin", "ui")
+PRODUCT_FOLDERS = ("app", "engine", "expr", "platform", "res", "skin", "text", "ui")
+TOOLKIT_FREE_FOLDERS = ("engine", "expr", "text")
 QT_INCLUDE = re.compile(r'^\s*#\s*include\s*[<"](Q[A-Za-z]+|Qt[A-Za-z]*/)', re.MULTILINE)
 INTERNAL_INCLUDE = re.compile(r'^\s*#\s*include\s*"(platform/internal/[^"]+)"', re.MULTILINE)
+PLATFORM_INCLUDE = re.compile(r'^\s*#\s*include\s*"(platform/[^"]+)"', re.MULTILINE)
 QT_NAME = re.compile(r'\b(Q[A-Z][A-Za-z]*|Qt::)')
 
 
@@ -71,6 +74,9 @@ def main():
         if match:
             where = "public platform header" if folder == "platform" else "file"
             problems.append(f"{relative}: {where} includes {match.group(1)}, which only platform/'s sources may see")
+        match = PLATFORM_INCLUDE.search(text)
+        if folder in TOOLKIT_FREE_FOLDERS and match:
+            problems.append(f"{relative}: includes {match.group(1)}, but {folder}/ builds without the window platform")
         if folder == "platform":
             for number, line in enumerate(text.splitlines(), 1):
                 match = QT_NAME.search(line)

@@ -1,4 +1,4 @@
-#include "platform/core/NumberText.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 #include <array>

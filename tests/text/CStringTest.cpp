@@ -1,4 +1,4 @@
-#include "platform/core/CString.h"
+#include "text/CString.h"
 
 #include <gtest/gtest.h>
 
