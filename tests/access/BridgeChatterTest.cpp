@@ -1,7 +1,7 @@
 // The toolkit's bridge to the accessibility bus warns about what a screen
 // reader does; exactly those warnings are kept off the program's output, and
 // every other message, the bridge's own about the program included, goes on.
-#include "platform/internal/access/BridgeChatter.h"
+#include "platform/access/BridgeChatter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/internal/dialog/FieldAnnouncements.h"
 
-#include "platform/internal/access/Announcer.h"
+#include "platform/access/Announcer.h"
 
 #include <QAbstractButton>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "platform/internal/access/BridgeChatter.h"
+#include "platform/access/BridgeChatter.h"
 
 #include <QLatin1StringView>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "platform/internal/access/AccessibilityStatus.h"
+#include "platform/access/AccessibilityStatus.h"
 
-#include "platform/internal/access/BridgeChatter.h"
+#include "platform/access/BridgeChatter.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
