@@ -1,6 +1,7 @@
 #include "platform/access/AccessibilityStatus.h"
 
 #include "platform/access/BridgeChatter.h"
+#include "platform/workarounds/BridgeCallGate.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -82,6 +83,10 @@ void AccessibilityStatus::ReadStatus()
 // once it has finished joining.
 void AccessibilityStatus::accessibilityActiveChanged(bool active)
 {
+    if (active) {
+        // The bridge starts serving its objects once it has told of the switch.
+        QMetaObject::invokeMethod(this, &GuardBridgeCalls, Qt::QueuedConnection);
+    }
     if (active != m_enabled) {
         QMetaObject::invokeMethod(this, &AccessibilityStatus::Apply, Qt::QueuedConnection);
     }
@@ -89,6 +94,7 @@ void AccessibilityStatus::accessibilityActiveChanged(bool active)
 
 void AccessibilityStatus::Apply()
 {
+    GuardBridgeCalls();
     if (QAccessible::isActive() == m_enabled) {
         return;
     }

@@ -4,6 +4,7 @@
 #include "platform/internal/DisplayProbe.h"
 #include "platform/internal/ExitWatch.h"
 #include "platform/internal/PointerTracker.h"
+#include "platform/workarounds/FontScriptNotice.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -72,6 +73,7 @@ int RunApplication(int argc, char** argv)
     // The display may still fail the toolkit, or go away later.
     DisplayFailureWatch displayFailureWatch(program, display.display);
     AccessibilityStatus::JoinBusAtStart();
+    QuietFontScriptNotice();
     // Outlives the application object, whose end it watches.
     ExitWatch exitWatch;
     std::string platformOption = "-platform";

@@ -5,6 +5,12 @@
 #   reader   the real program, started before anything says a screen reader
 #            is there, then driven and read only through the accessibility bus
 #            (screen-reader.py); it must end with status 0 when closed.
+#   bus-fuzz the real program called by a hostile or buggy assistive tool
+#            (bus-fuzz.py): random calls of every method of every interface on
+#            every object; it must survive them all, answer each within a
+#            second, print nothing and end with status 0 when closed. The
+#            number of calls and the seed come from BUS_FUZZ_CALLS (10000)
+#            and BUS_FUZZ_SEED (a new one each run, printed first).
 #   qt-test  a test program that checks inside Qt what reaches screen readers;
 #            Qt's accessibility is active only with the bus up.
 #   orca     the real program, then the Orca screen reader with openbox and
@@ -16,7 +22,8 @@
 # The session has a home of its own: the bus keeps its status in the settings
 # of the home, Orca its preferences and speech-dispatcher its setup, and no run
 # may change the user's.
-# Usage: run-a11y.sh reader RARUVID | run-a11y.sh qt-test TEST_PROGRAM | run-a11y.sh orca RARUVID [DRIVER]
+# Usage: run-a11y.sh reader RARUVID | run-a11y.sh bus-fuzz RARUVID | run-a11y.sh qt-test TEST_PROGRAM
+#        | run-a11y.sh orca RARUVID [DRIVER]
 # Exits 77 (skipped) only when the program is not built, or a tool is missing
 # for a mode other than orca: without Orca and its company that mode fails.
 set -euo pipefail
@@ -80,6 +87,23 @@ run_reader() {
     check_program_ended close || failures=$((failures + 1))
     check_program_quiet "$work/raruvid.log" || failures=$((failures + 1))
     [ "$failures" -eq 0 ] || tail -n 20 "$work/raruvid.log"
+    return $((failures > 0))
+}
+
+# The real program, then the fuzzer's calls, then its end.
+run_bus_fuzz() {
+    local program=$1 work=$2 failures=0
+    "$program" >"$work/raruvid.log" 2>&1 &
+    app_pid=$!
+    track "$app_pid"
+    reader wait "$app_pid" ||
+        { cat "$work/raruvid.log"; echo "FAIL: the program did not come up on the accessibility bus"; return 1; }
+    enable_accessibility || { echo "FAIL: the accessibility bus refused to be enabled"; return 1; }
+    timeout 1200 /usr/bin/python3 "$here/bus-fuzz.py" "$app_pid" "${BUS_FUZZ_CALLS:-10000}" \
+        "${BUS_FUZZ_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}" || failures=$((failures + 1))
+    check_program_ended close || failures=$((failures + 1))
+    check_program_quiet "$work/raruvid.log" || failures=$((failures + 1))
+    [ "$failures" -eq 0 ] || tail -n 40 "$work/raruvid.log"
     return $((failures > 0))
 }
 
@@ -165,6 +189,7 @@ in_session() {
     wait_for accessibility_bus_is_up || { cat "$work/launcher.log"; echo "FAIL: no accessibility bus"; return 1; }
     case "$mode" in
         reader) run_reader "$binary" "$work" ;;
+        bus-fuzz) run_bus_fuzz "$binary" "$work" ;;
         qt-test) run_qt_test "$binary" "$work" ;;
         orca) run_orca "$binary" "$work" "$driver" ;;
     esac
@@ -179,8 +204,8 @@ mode=${1-}
 binary=${2-}
 driver=$(realpath "${3-$here/orca-drive.py}")
 case "$mode" in
-    reader | qt-test | orca) ;;
-    *) echo "usage: run-a11y.sh reader RARUVID | run-a11y.sh qt-test TEST_PROGRAM | run-a11y.sh orca RARUVID [DRIVER]" >&2
+    reader | bus-fuzz | qt-test | orca) ;;
+    *) echo "usage: run-a11y.sh reader|bus-fuzz RARUVID | run-a11y.sh qt-test TEST_PROGRAM | run-a11y.sh orca RARUVID [DRIVER]" >&2
        exit 2 ;;
 esac
 [ -x "$binary" ] || skip "$binary is not built"
