@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command in this source tree on another Debian release: makes a root of
-# that release with debootstrap from the Debian archive, copies the tree into it
+# that release with debootstrap from the Debian archive the machine's own apt
+# uses (and through its proxy, if it has one), copies the tree into it
 # (what git tracks, as it is now in the work tree, without build folders), and
 # runs the command there as root, in the copy, with proc, sys and dev mounted.
 #
@@ -12,7 +13,8 @@
 #
 # Usage: tools/debian-root.sh [--suite SUITE] [--mirror URL] [--root DIR] [--keep] [--] COMMAND...
 #   --suite SUITE  the release, by code name (default trixie, Debian 13)
-#   --mirror URL   the Debian archive to make the root from (default http://deb.debian.org/debian)
+#   --mirror URL   the Debian archive to make the root from (default the one the
+#                  machine's apt sources name for the machine's own release)
 #   --root DIR     where to make the root (default a new folder in /var/tmp). A DIR
 #                  that already holds a root is used again after apt-get dist-upgrade
 #                  brings it up to date, and is kept: a developer's shortcut that
@@ -23,7 +25,7 @@
 set -euo pipefail
 
 suite=trixie
-mirror=http://deb.debian.org/debian
+mirror=
 root=
 keep=false
 while [ $# -gt 0 ]; do
@@ -41,6 +43,26 @@ done
 [ "$(id -u)" -eq 0 ] || { echo "debian-root: must run as root (debootstrap, mount and chroot need it)" >&2; exit 2; }
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 "$source_dir/tools/install-deps.sh" debian-root
+
+# The Debian archive as apt on this machine reaches it: the address its sources
+# give for the machine's own release, in whichever file and format they are.
+host_mirror() {
+    local release
+    release=$(. /etc/os-release && echo "${VERSION_CODENAME-}")
+    # shellcheck disable=SC2016 # apt fills in the $(...) fields itself
+    apt-get indextargets --format '$(TARGET_OF) $(RELEASE) $(REPO_URI)' 2>/dev/null |
+        awk -v release="$release" '$1 == "deb" && $2 == release { sub("/$", "", $3); print $3; exit }'
+}
+if [ -z "$mirror" ]; then
+    mirror=$(host_mirror)
+    [ -n "$mirror" ] || { echo "debian-root: this machine's apt sources name no Debian archive for its release; give one with --mirror" >&2; exit 2; }
+fi
+# apt's proxy, if the machine's apt goes through one, for debootstrap and for apt in the root.
+proxy=
+eval "$(apt-config shell proxy Acquire::http::Proxy)"
+if [ -n "$proxy" ]; then
+    export http_proxy=$proxy
+fi
 [ -n "$root" ] || root=$(mktemp -d /var/tmp/debian-root-"$suite".XXXXXX)
 mkdir -p "$root"
 # The root's top folder is the system's /: every user must reach what is in it
@@ -80,6 +102,9 @@ else
     chmod 755 "$root/usr/sbin/policy-rc.d"
 fi
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+if [ -n "$proxy" ]; then
+    printf 'Acquire::http::Proxy "%s";\n' "$proxy" >"$root/etc/apt/apt.conf.d/01proxy"
+fi
 echo "debian-root: the root is ready after $((SECONDS - started)) s"
 
 # The tracked files as they are in the work tree: stash create records the
