@@ -94,6 +94,17 @@ PROPERTY_TYPES = {
     "Selection": {"NSelectedChildren": "i"},
 }
 
+# The toolkit's other objects on the bus, called as any other.
+OTHER_OBJECTS = {
+    "/org/a11y/atspi/cache": ("org.a11y.atspi.Cache", {"GetItems": ""}),
+    "/org/a11y/atspi/registry/deviceeventcontroller": ("org.a11y.atspi.DeviceEventController", {
+        "RegisterKeystrokeListener": "oa(iisi)uau(bbb)", "DeregisterKeystrokeListener": "oa(iisi)uu",
+        "RegisterDeviceEventListener": "ou", "DeregisterDeviceEventListener": "ou",
+        "GenerateKeyboardEvent": "isu", "GenerateMouseEvent": "iis",
+        "NotifyListenersSync": "(uinnisb)", "NotifyListenersAsync": "(uinnisb)",
+    }),
+}
+
 INT_EDGES = [0, 1, -1, -2, 2, 3, 5, 9, 30, 100, 32767, 32768, 65535, 70000, 2**31 - 1, -2**31, -2**31 + 1,
              2**30, -2**30]
 UINT_EDGES = [0, 1, 2, 3, 4, 5, 6, 7, 8, 2**31, 2**32 - 1, 2**16]
@@ -107,8 +118,36 @@ STRING_EDGES = [
 SCRIPT_TEXT = "Ωπ ٣٤٥ १२३ ᠮᠣᠩ ཀཁག ꦲꦏ ሀሁ ᎠᎡ ᐁᐂ ꓐꓑ 𐌰𐌱 ✓"
 
 
+def split_types(signature):
+    """The complete types of a signature: "ia(ii)s" gives "i", "a(ii)", "s"."""
+    types = []
+    index = 0
+    while index < len(signature):
+        end = index
+        while signature[end] == "a":
+            end += 1
+        if signature[end] == "(":
+            depth = 0
+            while True:
+                depth += {"(": 1, ")": -1}.get(signature[end], 0)
+                if depth == 0:
+                    break
+                end += 1
+        types.append(signature[index:end + 1])
+        index = end + 1
+    return types
+
+
 def random_value(rng, kind, lengths):
     """A random value of one D-Bus type, its edges more often than not."""
+    if kind.startswith("a"):
+        return [random_value(rng, kind[1:], lengths) for _ in range(rng.choice([0, 1, 2, 5]))]
+    if kind.startswith("("):
+        return tuple(random_value(rng, inner, lengths) for inner in split_types(kind[1:-1]))
+    if kind == "n":
+        return rng.choice([0, 1, -1, 32767, -32768])
+    if kind == "o":
+        return rng.choice(["/", ROOT, PREFIX + "1", "/org/a11y/atspi/listeners/0"])
     if kind == "i":
         choices = INT_EDGES + [length + delta for length in lengths for delta in (-1, 0, 1)]
         return rng.choice(choices) if rng.random() < 0.8 else rng.randint(-2**31, 2**31 - 1)
@@ -130,7 +169,7 @@ def random_value(rng, kind, lengths):
 
 def wrong_signature(rng, signature):
     """The signature of a buggy caller: an argument missing, one too many, or of another type."""
-    kinds = list(signature)
+    kinds = split_types(signature)
     choice = rng.randrange(3)
     if choice == 0 and kinds:
         kinds.pop(rng.randrange(len(kinds)))
@@ -317,7 +356,9 @@ class Fuzzer:
         rng = self.rng
         paths = list(self.objects)
         roll = rng.random()
-        if roll < 0.02:
+        if roll < 0.03:
+            return self.other_object_call()
+        if roll < 0.05:
             path = rng.choice([PREFIX + "0", PREFIX + str(2**31), PREFIX + "abc", ROOT + "/1", PREFIX[:-1],
                                PREFIX + str(2**32 - 1), PREFIX + str(rng.randint(0, 2**32 - 1))])
         else:
@@ -341,8 +382,17 @@ class Fuzzer:
         if rng.random() < 0.01:
             method = rng.choice(["Frobnicate", "getText", method + "X"])
         lengths = [len(SCRIPT_TEXT), 2, 30]
-        args = [random_value(rng, kind, lengths) for kind in signature]
+        args = [random_value(rng, kind, lengths) for kind in split_types(signature)]
         return self.one_call(path, ATSPI + short, method, signature, args)
+
+    def other_object_call(self):
+        path = self.rng.choice(list(OTHER_OBJECTS))
+        interface, methods = OTHER_OBJECTS[path]
+        method, signature = self.rng.choice(list(methods.items()))
+        if self.rng.random() < 0.1:
+            signature = wrong_signature(self.rng, signature)
+        args = [random_value(self.rng, kind, [2]) for kind in split_types(signature)]
+        return self.one_call(path, interface, method, signature, args)
 
     def property_call(self, path, short):
         rng = self.rng
