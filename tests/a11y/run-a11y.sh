@@ -10,7 +10,8 @@
 #            every object; it must survive them all, answer each within a
 #            second, print nothing and end with status 0 when closed. The
 #            number of calls and the seed come from BUS_FUZZ_CALLS (10000)
-#            and BUS_FUZZ_SEED (a new one each run, printed first).
+#            and BUS_FUZZ_SEED (a new one each run, printed first); the
+#            resident memory the program may gain from BUS_FUZZ_MEMORY_MB (64).
 #   qt-test  a test program that checks inside Qt what reaches screen readers;
 #            Qt's accessibility is active only with the bus up.
 #   orca     the real program, then the Orca screen reader with openbox and
@@ -100,7 +101,8 @@ run_bus_fuzz() {
         { cat "$work/raruvid.log"; echo "FAIL: the program did not come up on the accessibility bus"; return 1; }
     enable_accessibility || { echo "FAIL: the accessibility bus refused to be enabled"; return 1; }
     timeout 1200 /usr/bin/python3 "$here/bus-fuzz.py" "$app_pid" "${BUS_FUZZ_CALLS:-10000}" \
-        "${BUS_FUZZ_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}" || failures=$((failures + 1))
+        "${BUS_FUZZ_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}" "${BUS_FUZZ_MEMORY_MB:-64}" ||
+        failures=$((failures + 1))
     check_program_ended close || failures=$((failures + 1))
     check_program_quiet "$work/raruvid.log" || failures=$((failures + 1))
     [ "$failures" -eq 0 ] || tail -n 40 "$work/raruvid.log"
