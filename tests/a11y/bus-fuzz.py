@@ -293,6 +293,9 @@ FIXED_CASES = [
     ("7", "Component", "Contains", "i", [1]),
     # Text in scripts the field's font cannot shape: the toolkit must say nothing of it.
     ("a1", "EditableText", "SetTextContents", "s", [SCRIPT_TEXT]),
+    # A mode key reads the fields back: with no number in a1 it shows a message box,
+    # which must not hold the caller.
+    ("Radian", "Action", "DoAction", "i", [0]),
 ]
 
 
@@ -350,6 +353,23 @@ class Fuzzer:
             if not self.one_call(path, interface, method, signature, args):
                 return False
         ok(f"the program survived the {len(FIXED_CASES)} fixed cases")
+        return self.dismiss_box()
+
+    def dismiss_box(self):
+        """The fixed cases end with a message box: it shows, and its OK closes it."""
+        for _ in range(20):
+            time.sleep(0.1)
+            self.objects = self.program.walk()
+            boxes = [path for path, found in self.objects.items()
+                     if found.window not in (None, WINDOW_NAME) and found.name == "OK"]
+            if boxes:
+                break
+        else:
+            fail("a mode key with no number in a1 showed no message box")
+            return False
+        for path in boxes:
+            self.one_call(path, ATSPI + "Action", "DoAction", "i", [0])
+        ok("the mode key's message box answered at once, showed, and closed on its OK")
         return True
 
     def random_call(self):
