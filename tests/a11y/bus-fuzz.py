@@ -355,13 +355,17 @@ class Fuzzer:
         ok(f"the program survived the {len(FIXED_CASES)} fixed cases")
         return self.dismiss_box()
 
+    def box_keys(self):
+        """The OK keys of the message boxes standing."""
+        return [path for path, found in self.objects.items()
+                if found.window not in (None, WINDOW_NAME) and found.name == "OK"]
+
     def dismiss_box(self):
         """The fixed cases end with a message box: it shows, and its OK closes it."""
         for _ in range(20):
             time.sleep(0.1)
             self.objects = self.program.walk()
-            boxes = [path for path, found in self.objects.items()
-                     if found.window not in (None, WINDOW_NAME) and found.name == "OK"]
+            boxes = self.box_keys()
             if boxes:
                 break
         else:
@@ -432,8 +436,7 @@ class Fuzzer:
         """Dismisses any message box, then presses close: the program must end as a user ends it."""
         for _ in range(10):
             self.objects = self.program.walk()
-            boxes = [path for path, found in self.objects.items()
-                     if found.window not in (None, WINDOW_NAME) and found.name == "OK"]
+            boxes = self.box_keys()
             if not boxes:
                 break
             for path in boxes:
@@ -455,9 +458,13 @@ class Fuzzer:
             if self.calls % 400 == 0:
                 # Message boxes come and go: their objects join the tree, and leave it.
                 self.objects = self.program.walk() or self.objects
-                if any(found.window is None and found.name not in ("", WINDOW_NAME)
-                       for path, found in self.objects.items() if path != ROOT):
+                boxes = self.box_keys()
+                if boxes:
                     self.box_walks += 1
+                    # Mostly the box goes, as a user closes it, and the calculator takes calls again.
+                    if self.rng.random() < 0.75 and not self.one_call(boxes[0], ATSPI + "Action", "DoAction",
+                                                                      "i", [0]):
+                        return
             if not self.random_call():
                 return
         seconds = time.monotonic() - started
