@@ -1,6 +1,5 @@
 #include "platform/access/AccessibilityStatus.h"
 
-#include "platform/access/BridgeChatter.h"
 #include "platform/workarounds/BridgeCallGate.h"
 
 #include <QDBusConnection>
@@ -21,7 +20,6 @@ void AccessibilityStatus::JoinBusAtStart()
 {
     // The toolkit's own switch for joining the bus whatever its status says.
     qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-    QuietBridgeChatter();
 }
 
 QObject* AccessibilityStatus::ToolkitBridge()

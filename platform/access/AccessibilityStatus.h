@@ -20,8 +20,7 @@ class QDBusPendingCallWatcher;
 // then switches its activity. Without a session bus nothing changes.
 class AccessibilityStatus final : public QObject, private QAccessible::ActivationObserver {
 public:
-    // Before the application object exists. Also keeps the bridge's chatter
-    // about screen readers off stderr (BridgeChatter.h).
+    // Before the application object exists.
     static void JoinBusAtStart();
 
     // The toolkit's bridge to the accessibility bus once it has joined, else

@@ -4,7 +4,7 @@
 #include "platform/internal/DisplayProbe.h"
 #include "platform/internal/ExitWatch.h"
 #include "platform/internal/PointerTracker.h"
-#include "platform/workarounds/FontScriptNotice.h"
+#include "platform/workarounds/ToolkitNotices.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -72,8 +72,8 @@ int RunApplication(int argc, char** argv)
     DisplayProbe::Choice& display = *chosen;
     // The display may still fail the toolkit, or go away later.
     DisplayFailureWatch displayFailureWatch(program, display.display);
+    QuietToolkitNotices();
     AccessibilityStatus::JoinBusAtStart();
-    QuietFontScriptNotice();
     // Outlives the application object, whose end it watches.
     ExitWatch exitWatch;
     std::string platformOption = "-platform";

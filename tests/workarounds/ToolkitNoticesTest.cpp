@@ -1,7 +1,8 @@
-// The toolkit's bridge to the accessibility bus warns about what a screen
-// reader does; exactly those warnings are kept off the program's output, and
-// every other message, the bridge's own about the program included, goes on.
-#include "platform/access/BridgeChatter.h"
+// The toolkit's lines about what neither the program nor its user can act on
+// are kept off the program's output, in the words of each toolkit version;
+// every other message goes on, the same words elsewhere or of another kind
+// among them.
+#include "platform/workarounds/ToolkitNotices.h"
 
 #include <gtest/gtest.h>
 
@@ -24,32 +25,52 @@ struct MessageRow {
     bool passedOn;
 };
 
-TEST(BridgeChatterTest, OnlyTheBridgesWordsAboutScreenReadersAreKeptBack)
+void Write(const MessageRow& row)
+{
+    const QMessageLogger logger(nullptr, 0, nullptr, row.category);
+    switch (row.type) {
+    case QtCriticalMsg:
+        logger.critical("%s", row.text);
+        break;
+    case QtInfoMsg:
+        logger.info("%s", row.text);
+        break;
+    default:
+        logger.warning("%s", row.text);
+        break;
+    }
+}
+
+TEST(ToolkitNoticesTest, OnlyTheToolkitsNoticesAreKeptBack)
 {
     const MessageRow rows[] = {
         {QtWarningMsg, "qt.accessibility.atspi", R"(Subscription string not handled: "Window:Destroy:")", false},
         {QtWarningMsg, "default", R"(QSpiApplication::keyEventError  "org.freedesktop.DBus.Error.NoReply" "")", false},
         {QtWarningMsg, "default", "QSpiApplication::notifyKeyboardListenerCallback with no queued key called", false},
+        {QtWarningMsg, "default", R"(  OpenType support missing for "DejaVu Sans", script 11)", false},
+        {QtInfoMsg, "qt.text.font.db", R"(OpenType support missing for "", script 30)", false},
+        {QtWarningMsg, "qt.dbus.integration", "QDBusConnection: couldn't handle call to GetItems, no slot matched",
+         false},
+        {QtWarningMsg, "qt.dbus.integration", "Could not find slot DeviceEventControllerAdaptor::GenerateMouseEvent",
+         false},
         // Objects the program let go while screen readers still ask about them.
         {QtWarningMsg, "qt.accessibility.atspi", R"(Could not find accessible on path: "/org/a11y/atspi/accessible/1")",
          true},
         {QtWarningMsg, "qt.accessibility.atspi", "Received text event for invalid interface.", true},
-        // The same words elsewhere, or not as a warning.
+        // The same words elsewhere, or of another kind.
         {QtWarningMsg, "default", R"(Subscription string not handled: "Window:Destroy:")", true},
         {QtWarningMsg, "qt.qpa.xcb", "QSpiApplication::keyEventError", true},
         {QtCriticalMsg, "qt.accessibility.atspi", R"(Subscription string not handled: "Window:Destroy:")", true},
+        {QtCriticalMsg, "default", R"(OpenType support missing for "DejaVu Sans", script 11)", true},
+        {QtWarningMsg, "qt.dbus.integration", "QDBusConnection: warning: could not send signal", true},
+        {QtWarningMsg, "qt.text.font.db", "Populating font family aliases took 120 ms", true},
         {QtWarningMsg, "default", "Could not connect to display", true},
     };
     const QtMessageHandler before = qInstallMessageHandler(Record);
-    QuietBridgeChatter();
+    QuietToolkitNotices();
     for (const MessageRow& row : rows) {
         g_passedOn.clear();
-        const QMessageLogger logger(nullptr, 0, nullptr, row.category);
-        if (row.type == QtCriticalMsg) {
-            logger.critical("%s", row.text);
-        } else {
-            logger.warning("%s", row.text);
-        }
+        Write(row);
         EXPECT_EQ(!g_passedOn.isEmpty(), row.passedOn) << row.category << ": " << row.text;
     }
     qInstallMessageHandler(before);
