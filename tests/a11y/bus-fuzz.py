@@ -11,7 +11,8 @@ Usage (run with /usr/bin/python3, which has the GLib bindings):
   bus-fuzz.py PID CALLS SEED [MEMORY_MB]
 The program must be on the bus already (screen-reader.py wait). It prints its
 seed first; the same seed replays the same calls against a program in the same
-state.
+state. With BUS_FUZZ_CASE=N in the environment it makes only fixed case N
+(from 0) and says how it was answered.
 """
 import os
 import random
@@ -283,7 +284,7 @@ FIXED_CASES = [
     ("a1", "EditableText", "DeleteText", "ii", [0, -2147483647]),
     ("7", "EditableText", "DeleteText", "ii", [0, -2147483647]),
     ("a1", "EditableText", "CutText", "ii", [0, -2147483648]),
-    ("", "EditableText", "InsertText", "isi", ["%MAX%", "inf", 3]),
+    ("", "EditableText", "InsertText", "isi", [2147483647, "inf", 3]),
     ("7", "EditableText", "InsertText", "isi", [2147483647, "inf", 3]),
     ("Result", "EditableText", "InsertText", "isi", [0, "12", 2147483647]),
     ("Result", "Text", "GetRangeExtents", "iiu", [-2147483648, 2147483647, 0]),
@@ -349,11 +350,18 @@ class Fuzzer:
                 fail(f"no object named '{name}' for the fixed case {method}")
                 return False
             interface = interface if "." in interface else ATSPI + interface
-            args = [2147483647 if arg == "%MAX%" else arg for arg in args]
             if not self.one_call(path, interface, method, signature, args):
                 return False
         ok(f"the program survived the {len(FIXED_CASES)} fixed cases")
         return self.dismiss_box()
+
+    def one_fixed_case(self, index):
+        name, interface, method, signature, args = FIXED_CASES[index]
+        interface = interface if "." in interface else ATSPI + interface
+        asked = time.monotonic()
+        if self.one_call(self.object_named(name), interface, method, signature, args):
+            ok(f"{method}{tuple(args)} on '{name}' answered in {(time.monotonic() - asked) * 1000:.0f} ms, "
+               f"resident memory {(self.program.resident_kb() - self.idle_kb) // 1024} MB over its idle figure")
 
     def box_keys(self):
         """The OK keys of the message boxes standing."""
@@ -483,7 +491,11 @@ def main():
     program = Program(pid)
     fuzzer = Fuzzer(program, random.Random(seed), memory_kb)
     ok(f"{len(fuzzer.objects)} objects on the bus")
-    fuzzer.run(calls)
+    case = os.environ.get("BUS_FUZZ_CASE")
+    if case is not None:
+        fuzzer.one_fixed_case(int(case))
+    else:
+        fuzzer.run(calls)
     if program.alive():
         fuzzer.close_program()
     exit_with_outcome()
