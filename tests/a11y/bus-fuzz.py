@@ -11,8 +11,8 @@ Usage (run with /usr/bin/python3, which has the GLib bindings):
   bus-fuzz.py PID CALLS SEED [MEMORY_MB]
 The program must be on the bus already (screen-reader.py wait). It prints its
 seed first; the same seed replays the same calls against a program in the same
-state. With BUS_FUZZ_CASE=N in the environment it makes only fixed case N
-(from 0) and says how it was answered.
+state. With BUS_FUZZ_CASE=N[,M...] in the environment it makes only those
+fixed cases (counted from 0), in that order, and says how each was answered.
 """
 import os
 import random
@@ -493,7 +493,8 @@ def main():
     ok(f"{len(fuzzer.objects)} objects on the bus")
     case = os.environ.get("BUS_FUZZ_CASE")
     if case is not None:
-        fuzzer.one_fixed_case(int(case))
+        for index in case.split(","):
+            fuzzer.one_fixed_case(int(index))
     else:
         fuzzer.run(calls)
     if program.alive():
