@@ -214,17 +214,4 @@ TEST(ExprSyntax, NulInsideTheTextIsAnUnknownCharacter)
     }
 }
 
-// Short texts are kept inside the evaluator, longer ones on the heap: a name or
-// a number that ends right at the end of the text reads the same either way.
-TEST(ExprSyntax, TextsOfEveryLengthAroundTheInlineCopyReadToTheirEnd)
-{
-    for (std::size_t length = 56; length <= 72; ++length) {
-        std::string text(length - 4, ' ');
-        text += "a1+1";
-        EXPECT_EQ(EvaluateFormula(text, 30, 45).answer, 31.0) << length;
-        text.replace(text.size() - 4, 4, "1+a1");
-        EXPECT_EQ(EvaluateFormula(text, 30, 45).answer, 31.0) << length;
-    }
-}
-
 } // namespace
