@@ -5,16 +5,14 @@
 #include "expr/ExprFunctions.h"
 #include "expr/ExprParserTables.h"
 
-#include <array>
 #include <cassert>
+#include <span>
 
 namespace {
 
-// The entries a reduction popped, deepest first: for the two-operand rules
-// popped[0] is the left operand and popped[2] the right.
-using PoppedEntries = std::array<ExprEntry, kExprLongestProduction>;
-
-ExprResult RuleValue(int rule, const PoppedEntries& popped)
+// The value of a reduction by `rule` from the entries it popped, deepest first:
+// for the two-operand rules popped[0] is the left operand and popped[2] the right.
+ExprResult RuleValue(int rule, std::span<const ExprEntry> popped)
 {
     switch (rule) {
     case 1: // Expr = Expr "+" Term
@@ -65,14 +63,16 @@ void CExprEvaluator::Evaluate()
     m_nToken = ScanToken();
     // A mathematical failure does not stop parsing, but it fails the whole text.
     bool parsing = true;
+    int state = 0; // the top entry's state, as the last step left it
     while (parsing && m_nError == ExprError::kNone) {
-        const ExprAction action = kExprActions[m_stack[m_nTop].state][m_nToken];
+        const ExprAction action = kExprActions[state][m_nToken];
         switch (action.kind) {
         case ExprActionKind::Shift:
             Shift(action.argument);
+            state = action.argument;
             break;
         case ExprActionKind::Reduce:
-            Reduce(action.argument);
+            state = Reduce(action.argument);
             break;
         case ExprActionKind::Accept:
             parsing = false;
@@ -100,34 +100,30 @@ void CExprEvaluator::Push(const ExprEntry& entry)
     m_stack[++m_nTop] = entry;
 }
 
-void CExprEvaluator::Pop(ExprEntry& entry)
+std::span<const ExprEntry> CExprEvaluator::Pop(int count)
 {
-    assert(m_nTop > 0 && "a reduction never pops the start entry");
-    entry = m_stack[m_nTop--];
+    assert(count > 0 && count <= m_nTop && "a reduction never pops the start entry");
+    m_nTop -= count;
+    return std::span(m_stack).subspan(static_cast<std::size_t>(m_nTop) + 1, static_cast<std::size_t>(count));
 }
 
 void CExprEvaluator::Shift(int state)
 {
-    m_cur.state = static_cast<std::uint16_t>(state);
-    Push(m_cur);
+    Push(ExprEntry{static_cast<std::uint16_t>(state), m_cur.keyword, m_cur.value});
     m_nToken = ScanToken();
 }
 
 // A reduction pops at least one entry before it pushes one, so its push always
 // finds room.
-void CExprEvaluator::Reduce(int rule)
+int CExprEvaluator::Reduce(int rule)
 {
-    PoppedEntries popped;
-    for (int i = kExprProductions[rule].length - 1; i >= 0; --i) {
-        Pop(popped[i]);
-    }
-    const ExprResult result = RuleValue(rule, popped);
+    const ExprResult result = RuleValue(rule, Pop(kExprProductions[rule].length));
     if (!result.ok) {
         m_bMathError = true;
     }
-    m_cur.value = result.value;
-    m_cur.state = static_cast<std::uint16_t>(GotoState(rule));
-    Push(m_cur);
+    const int state = GotoState(rule);
+    Push(ExprEntry{static_cast<std::uint16_t>(state), m_cur.keyword, result.value});
+    return state;
 }
 
 int CExprEvaluator::GotoState(int rule) const

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +16,8 @@
 struct ExprEntry {
     std::uint16_t state = 0;
     // For a function-name entry, which function: its index in kExprKeywords.
-    int keyword = -1;
+    // Read from no other entry.
+    int keyword = 0;
     // Meaningless for operator and parenthesis entries.
     double value = 0.0;
 };
@@ -62,13 +64,16 @@ private:
 
     // The parser (CExprEvaluator.cpp).
     void Push(const ExprEntry& entry);
-    void Pop(ExprEntry& entry);
+    // Removes the top `count` entries and gives them, deepest first; they stay
+    // readable until the next Push.
+    std::span<const ExprEntry> Pop(int count);
     void Shift(int state);
-    void Reduce(int rule);
+    // Gives the state of the entry it pushed.
+    int Reduce(int rule);
     int GotoState(int rule) const;
 
     CString m_strExpr; // upper-cased: letters have no case in a formula
-    ExprEntry m_cur;   // the scanned value or keyword, then each reduction's result
+    ExprEntry m_cur;   // the value or keyword the scanner read last
     bool m_bMathError = false;
     std::array<ExprEntry, kStackSize> m_stack;
     int m_nTop = -1; // the index of the top entry

@@ -51,8 +51,6 @@ struct ExprProduction {
 inline constexpr int kExprStateCount = 81;
 inline constexpr int kExprRuleCount = 101;
 inline constexpr int kExprSymbolCount = static_cast<int>(ExprSymbol::Primary) + 1;
-// The most entries a rule pops: function "(" Expr ")".
-inline constexpr int kExprLongestProduction = 4;
 
 using ExprActionTable = std::array<std::array<ExprAction, kExprTokenCount>, kExprStateCount>;
 using ExprGotoTable = std::array<std::array<std::uint8_t, kExprStateCount>, kExprSymbolCount>;
@@ -210,7 +208,7 @@ constexpr bool HasRow(int state)
 
 // The parser starts in state 0 and moves only by shifts and gotos, so it never
 // meets an empty row when all their targets have rows, and every rule it
-// reduces by has a production that pops no more than the longest.
+// reduces by has a production.
 constexpr bool TablesAreClosed()
 {
     for (const auto& row : kExprActions) {
@@ -218,9 +216,7 @@ constexpr bool TablesAreClosed()
             if (action.kind == ExprActionKind::Shift && !HasRow(action.argument)) {
                 return false;
             }
-            if (action.kind == ExprActionKind::Reduce
-                && (kExprProductions[action.argument].length == 0
-                    || kExprProductions[action.argument].length > kExprLongestProduction)) {
+            if (action.kind == ExprActionKind::Reduce && kExprProductions[action.argument].length == 0) {
                 return false;
             }
         }
