@@ -214,4 +214,16 @@ TEST(ExprSyntax, NulInsideTheTextIsAnUnknownCharacter)
     }
 }
 
+// A name or a number that ends right at the end of a long text reads to its end.
+TEST(ExprSyntax, TextsOfEveryLengthReadToTheirEnd)
+{
+    for (std::size_t length = 56; length <= 72; ++length) {
+        std::string text(length - 4, ' ');
+        text += "a1+1";
+        EXPECT_EQ(EvaluateFormula(text, 30, 45).answer, 31.0) << length;
+        text.replace(text.size() - 4, 4, "1+a1");
+        EXPECT_EQ(EvaluateFormula(text, 30, 45).answer, 31.0) << length;
+    }
+}
+
 } // namespace

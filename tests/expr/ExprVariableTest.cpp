@@ -41,6 +41,33 @@ TEST(ExprVariable, LongNamesAreComparedInFull)
     EXPECT_EQ(Answer(evaluator), 6.0);
 }
 
+// Each long name keeps its own characters, among short names and many variables.
+TEST(ExprVariable, LongNamesAmongShortOnesKeepTheirOwnCharacters)
+{
+    const std::u16string first = std::u16string(20, u'f') + u"1";
+    const std::u16string last = std::u16string(20, u'f') + u"2";
+    CExprEvaluator evaluator(CString(last + u"*100+" + first + u"*10+c"));
+    evaluator.BindVariable(1.0, u"a");
+    evaluator.BindVariable(2.0, CString(first));
+    for (const char16_t* name : {u"b", u"c", u"d", u"e"})
+        evaluator.BindVariable(3.0, name);
+    evaluator.BindVariable(4.0, CString(last));
+    EXPECT_EQ(Answer(evaluator), 423.0);
+}
+
+// Names that agree in all but their first character are different names.
+TEST(ExprVariable, NamesDifferingOnlyInTheirFirstCharacterDiffer)
+{
+    for (const char16_t* tail : {u"bcdefgh", u"bcdefghi"}) {
+        const std::u16string x = std::u16string(u"x") + tail;
+        const std::u16string y = std::u16string(u"y") + tail;
+        CExprEvaluator evaluator(CString(y + u"*10+" + x));
+        evaluator.BindVariable(1.0, CString(x));
+        evaluator.BindVariable(2.0, CString(y));
+        EXPECT_EQ(Answer(evaluator), 21.0) << CString(x).ToUtf8();
+    }
+}
+
 // A character beyond ASCII is no name character, not even one whose low byte
 // is a letter (U+0141) or "_" (U+015F): a name in the text never equals it.
 TEST(ExprVariable, BoundNameWithAForeignCharacterIsNeverFound)
