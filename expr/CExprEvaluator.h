@@ -1,19 +1,32 @@
 #pragma once
 
-#include "expr/ExprEntry.h"
 #include "expr/ExprError.h"
-#include "expr/ExprName.h"
-#include "expr/ExprText.h"
 #include "expr/ExprToken.h"
-#include "expr/ExprVariableList.h"
 #include "text/CString.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
+#include <string_view>
+#include <vector>
 
-// The parser's tables stay inside the evaluator's sources; its state only points into them.
-struct ExprAction;
+// One entry of the parse stack: the state the parser was in after it, and the
+// value of the grammar symbol it stands for.
+struct ExprEntry {
+    std::uint16_t state = 0;
+    // For a function-name entry, which function: its index in kExprKeywords.
+    // Read from no other entry.
+    int keyword = 0;
+    // Meaningless for operator and parenthesis entries.
+    double value = 0.0;
+};
+
+// A variable bound to an evaluator, with its name as given.
+struct ExprVariable {
+    double value = 0.0;
+    CString name;
+};
 
 // Evaluates one formula text to one double with a table-driven shift-reduce
 // parser that computes each rule's value as it reduces. It is made for one
@@ -24,8 +37,6 @@ class CExprEvaluator {
 public:
     // Takes its own copy of the text.
     explicit CExprEvaluator(const CString& expression);
-    CExprEvaluator(const CExprEvaluator&) = delete;
-    CExprEvaluator& operator=(const CExprEvaluator&) = delete;
 
     // Names are kept as given and looked up without regard to case; when a
     // name is bound twice, the first binding is the one found.
@@ -41,48 +52,32 @@ public:
 private:
     static constexpr int kStackSize = 100;
 
-    // Where parsing stands. Evaluate keeps it in locals, and the parser's
-    // steps take it by reference: inlined into Evaluate's loop, it stays in
-    // registers.
-    struct ParseState {
-        ExprEntry* top;            // the top entry of m_stack
-        std::size_t state;         // the top entry's state, widened once rather than at every look-up
-        std::size_t pos;           // the scan position, as m_nPos is to the scanner
-        ExprToken token;           // the lookahead
-        const ExprAction* actions; // the lookahead's column of the action table
-    };
-
-    // Reads the next lookahead.
-    void Scan(ParseState& parse);
-    ExprToken NextToken(std::size_t& pos);
+    // The scanner (CExprEvaluatorScan.cpp): each reads from m_nPos and moves it
+    // past what it read.
     ExprToken ScanToken();
     ExprToken ScanNumber();
     ExprToken ScanName();
-    // `name` is the whole name at the scan position.
-    bool MatchKeyword(const ExprName& name);
-    bool ScanVariable(const ExprName& name);
-    bool LookupVariable(const ExprName& name, double& value) const;
+    // Whether `name`, the whole name at m_nPos, is keyword number `keyword`.
+    bool MatchKeyword(int keyword, std::u16string_view name);
+    bool ScanVariable(std::u16string_view name);
+    bool LookupVariable(std::u16string_view name, double& value) const;
 
-    bool Push(ParseState& parse, const ExprEntry& entry);
-    // Push where the stack is known to have room.
-    void PushWithinRoom(ParseState& parse, const ExprEntry& entry);
+    // The parser (CExprEvaluator.cpp).
+    void Push(const ExprEntry& entry);
     // Removes the top `count` entries and gives them, deepest first; they stay
     // readable until the next Push.
-    std::span<const ExprEntry> Pop(ParseState& parse, int count) const;
-    // False when the stack is full.
-    bool Shift(ParseState& parse, int state);
-    // The top entry takes the state its chain of renamings ends in; `below` is
-    // the state of the entry under it.
-    void SettleRenamings(ParseState& parse, std::size_t below);
-    void Reduce(ParseState& parse, int rule);
-    // The state the rule's symbol takes above `below`, with the renamings the
-    // lookahead `token` calls for settled.
-    static int GotoState(int rule, const ExprEntry& below, int token);
+    std::span<const ExprEntry> Pop(int count);
+    void Shift(int state);
+    // Gives the state of the entry it pushed.
+    int Reduce(int rule);
+    int GotoState(int rule) const;
 
-    ExprText m_strExpr; // as given: the scanner reads letters without regard to case
-    ExprEntry m_cur{};  // the scanned value or keyword, then each reduction's result
+    CString m_strExpr; // upper-cased: letters have no case in a formula
+    ExprEntry m_cur;   // the value or keyword the scanner read last
     bool m_bMathError = false;
-    std::array<ExprEntry, kStackSize> m_stack; // slots above the top are unset
-    ExprVariableList m_varList;
-    std::size_t m_nPos = 0; // the scanner's position
+    std::array<ExprEntry, kStackSize> m_stack;
+    int m_nTop = -1; // the index of the top entry
+    ExprToken m_nToken = TOKEN_END;
+    std::vector<ExprVariable> m_varList; // in the order of binding
+    std::size_t m_nPos = 0;              // the next character to scan
 };

@@ -1,46 +1,97 @@
-// The scanner half of CExprEvaluator: cuts the text into tokens, reading
-// letters without regard to case. The NUL after the text ends every token, so
-// the loops below need no bounds checks.
+// The scanner half of CExprEvaluator: cuts the upper-cased text into tokens.
+// Only ASCII characters have a meaning in a formula; any other one is unknown.
 #include "expr/CExprEvaluator.h"
 
-#include "expr/ExprCharacters.h"
 #include "expr/ExprKeywords.h"
 #include "expr/StringToDouble.h"
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
 // A number's exponent takes at most this many digits; a further digit starts the next token.
 constexpr int kExponentDigits = 4;
 
-bool IsDigit(unsigned char c)
+bool IsDigit(char16_t c)
 {
-    return ClassifyCharacter(c).kind == ExprCharacterKind::Digit;
+    return u'0' <= c && c <= u'9';
+}
+
+// The text is upper-cased, so its letters are A to Z.
+bool IsLetter(char16_t c)
+{
+    return u'A' <= c && c <= u'Z';
+}
+
+// A name begins with a letter and goes on with letters, digits and "_".
+bool IsNameCharacter(char16_t c)
+{
+    return IsLetter(c) || IsDigit(c) || c == u'_';
+}
+
+// Letters have no case in the language: a to z read as A to Z, and no other character changes.
+char16_t ToUpper(char16_t c)
+{
+    return (u'a' <= c && c <= u'z') ? static_cast<char16_t>(c - u'a' + u'A') : c;
+}
+
+// The character at `index`, or NUL past the end, which ends every token. A NUL
+// inside the text is told from the end by its position.
+char16_t CharacterAt(std::u16string_view text, std::size_t index)
+{
+    return index < text.size() ? text[index] : u'\0';
+}
+
+// The tokens of one character; TOKEN_UNKNOWN for every other character.
+ExprToken OneCharacterToken(char16_t c)
+{
+    switch (c) {
+    case u'+':
+        return TOKEN_PLUS;
+    case u'-':
+        return TOKEN_MINUS;
+    case u'*':
+        return TOKEN_TIMES;
+    case u'/':
+        return TOKEN_DIVIDE;
+    case u'^':
+        return TOKEN_POWER;
+    case u'(':
+        return TOKEN_LPAREN;
+    case u')':
+        return TOKEN_RPAREN;
+    case u'!':
+        return TOKEN_BANG;
+    default:
+        return TOKEN_UNKNOWN;
+    }
 }
 
 } // namespace
 
 ExprToken CExprEvaluator::ScanToken()
 {
+    const std::u16string_view text = m_strExpr.View();
     // Only spaces are blanks: a tab is an unknown character.
-    while (m_strExpr[m_nPos] == ' ') {
+    while (CharacterAt(text, m_nPos) == u' ') {
         ++m_nPos;
     }
-    if (m_nPos == m_strExpr.size()) {
+    if (m_nPos == text.size()) {
         return TOKEN_END;
     }
-    const ExprCharacter c = ClassifyCharacter(m_strExpr[m_nPos]);
-    switch (c.kind) {
-    case ExprCharacterKind::Token:
-        ++m_nPos;
-        return static_cast<ExprToken>(c.token);
-    case ExprCharacterKind::Letter:
-        return ScanName();
-    case ExprCharacterKind::Digit:
-    case ExprCharacterKind::Point:
+    const char16_t c = text[m_nPos];
+    if (IsDigit(c) || c == u'.') {
         return ScanNumber();
-    default:
-        return TOKEN_UNKNOWN;
     }
+    if (IsLetter(c)) {
+        return ScanName();
+    }
+    const ExprToken token = OneCharacterToken(c);
+    if (token != TOKEN_UNKNOWN) {
+        ++m_nPos;
+    }
+    return token;
 }
 
 // Digits with at most one point ("1.2.3" is 1.2 followed by .3), then an optional
@@ -48,13 +99,14 @@ ExprToken CExprEvaluator::ScanToken()
 // .5 reads as 0.5 wherever it stands.
 ExprToken CExprEvaluator::ScanNumber()
 {
+    const std::u16string_view text = m_strExpr.View();
     std::size_t end = m_nPos;
     bool hasPoint = false;
     bool hasDigit = false;
     for (;; ++end) {
-        if (IsDigit(m_strExpr[end])) {
+        if (IsDigit(CharacterAt(text, end))) {
             hasDigit = true;
-        } else if (m_strExpr[end] == '.' && !hasPoint) {
+        } else if (CharacterAt(text, end) == u'.' && !hasPoint) {
             hasPoint = true;
         } else {
             break;
@@ -64,36 +116,57 @@ ExprToken CExprEvaluator::ScanNumber()
     if (!hasDigit) {
         return TOKEN_UNKNOWN;
     }
-    if (ToUpper(m_strExpr[end]) == u'E') {
+    if (CharacterAt(text, end) == u'E') {
         ++end;
-        if (m_strExpr[end] == '+' || m_strExpr[end] == '-') {
+        if (CharacterAt(text, end) == u'+' || CharacterAt(text, end) == u'-') {
             ++end;
         }
-        for (int digits = 0; digits < kExponentDigits && IsDigit(m_strExpr[end]); ++digits) {
+        for (int digits = 0; digits < kExponentDigits && IsDigit(CharacterAt(text, end)); ++digits) {
             ++end;
         }
     }
-    m_cur.value = StringToDouble(m_strExpr.View().substr(m_nPos, end - m_nPos));
+    // The number's characters are all ASCII, one byte each.
+    std::string number;
+    for (const char16_t c : text.substr(m_nPos, end - m_nPos)) {
+        number += static_cast<char>(c);
+    }
+    m_cur.value = StringToDouble(number);
     m_nPos = end;
     return TOKEN_NUMBER;
 }
 
+// Keywords come before variables, so no variable can be named like a function or MOD.
+ExprToken CExprEvaluator::ScanName()
+{
+    const std::u16string_view text = m_strExpr.View();
+    std::size_t end = m_nPos;
+    while (IsNameCharacter(CharacterAt(text, end))) {
+        ++end;
+    }
+    const std::u16string_view name = text.substr(m_nPos, end - m_nPos);
+    for (int keyword = 0; keyword < static_cast<int>(kExprKeywords.size()); ++keyword) {
+        if (MatchKeyword(keyword, name)) {
+            return keyword == kExprModKeyword ? TOKEN_MOD : TOKEN_FUNCTION;
+        }
+    }
+    return ScanVariable(name) ? TOKEN_NUMBER : TOKEN_UNKNOWN;
+}
+
 // The whole name must equal the keyword: SQR does not match SQRT, and 5MOD3
 // holds the name MOD3.
-inline bool CExprEvaluator::MatchKeyword(const ExprName& name)
+bool CExprEvaluator::MatchKeyword(int keyword, std::u16string_view name)
 {
-    const int keyword = KeywordNamed(name);
-    if (keyword < 0) {
+    if (name != kExprKeywords[keyword]) {
         return false;
     }
-    m_cur.keyword = static_cast<std::int16_t>(keyword);
-    m_nPos += name.length;
+    m_cur.keyword = keyword;
+    m_nPos += name.size();
     return true;
 }
 
-inline bool CExprEvaluator::ScanVariable(const ExprName& name)
+bool CExprEvaluator::ScanVariable(std::u16string_view name)
 {
-    m_nPos += name.length;
+    m_nPos += name.size();
     double value = 0.0;
     if (!LookupVariable(name, value)) {
         return false;
@@ -102,32 +175,17 @@ inline bool CExprEvaluator::ScanVariable(const ExprName& name)
     return true;
 }
 
-// Both the name in the text and the bound names keep their case; they are
-// compared upper-cased, in full.
-inline bool CExprEvaluator::LookupVariable(const ExprName& name, double& value) const
+// The name in the text is upper-cased already; a bound name keeps its case and
+// is compared upper-cased, in full.
+bool CExprEvaluator::LookupVariable(std::u16string_view name, double& value) const
 {
-    const ExprVariable* variable = m_varList.Find(name);
-    if (variable == nullptr) {
+    const auto named = [name](const ExprVariable& variable) {
+        return std::ranges::equal(variable.name.View(), name, {}, ToUpper);
+    };
+    const auto variable = std::ranges::find_if(m_varList, named);
+    if (variable == m_varList.end()) {
         return false;
     }
     value = variable->value;
     return true;
-}
-
-// Keywords come before variables, so no variable can be named like a function or MOD.
-ExprToken CExprEvaluator::ScanName()
-{
-    const char* const start = m_strExpr.Data() + m_nPos;
-    const char* end = start;
-    std::uint64_t key = 0;
-    for (char16_t c = NameCharacter(static_cast<unsigned char>(*end)); c != 0;
-         c = NameCharacter(static_cast<unsigned char>(*++end))) {
-        key = AppendToNameKey(key, c);
-    }
-    const auto length = static_cast<std::size_t>(end - start);
-    const ExprName name{length, key, std::string_view(start, length)};
-    if (MatchKeyword(name)) {
-        return m_cur.keyword == kExprModKeyword ? TOKEN_MOD : TOKEN_FUNCTION;
-    }
-    return ScanVariable(name) ? TOKEN_NUMBER : TOKEN_UNKNOWN;
 }

@@ -26,9 +26,24 @@ bool SqrRange(double x)
     return -1e246 <= x && x <= 1e246;
 }
 
+// Whether e to the power x is worth computing: e^11356 is far past the largest double, so the
+// bound only refuses absurd exponents. EXP and the power share it.
+bool ExponentInRange(double x)
+{
+    return -11356.0 <= x && x <= 11356.0;
+}
+
+// Tests for near 0, which NaN is not.
+
 bool NearZero(double x)
 {
     return -0.001 < x && x < 0.001;
+}
+
+// Divisors this close to 0 are taken for 0.
+bool NearZeroDivisor(double right)
+{
+    return std::fabs(right) < 1e-6;
 }
 
 // The index of a keyword in kExprKeywords; a name that is none does not compile as a case label.
@@ -53,6 +68,45 @@ ExprResult Guarded(bool guard, double x, Function f)
 }
 
 } // namespace
+
+ExprResult Quotient(double left, double right)
+{
+    if (NearZeroDivisor(right)) {
+        return kExprFailure;
+    }
+    return {left / right};
+}
+
+// Always e^(right * ln left), whole exponents included: a negative or zero
+// base fails, and so does an exponent product too large for any double.
+ExprResult Power(double left, double right)
+{
+    if (left < 0.0) {
+        return kExprFailure;
+    }
+    const double exponent = right * std::log(left);
+    if (!ExponentInRange(exponent)) {
+        return kExprFailure;
+    }
+    return {std::exp(exponent)};
+}
+
+// The remainder of the 32-bit division of the rounded operands; it takes the
+// sign of the left one (-5 MOD 3 is -2).
+ExprResult Remainder(double left, double right)
+{
+    if (NearZeroDivisor(right)) {
+        return kExprFailure;
+    }
+    const std::optional<std::int32_t> dividend = RoundToInt(left);
+    const std::optional<std::int32_t> divisor = RoundToInt(right);
+    // 5 MOD 0.3 rounds its divisor to 0.
+    if (!dividend || !divisor || *divisor == 0) {
+        return kExprFailure;
+    }
+    // The quotient of the smallest 32-bit number by -1 does not fit; the remainder is 0.
+    return {*divisor == -1 ? 0.0 : static_cast<double>(*dividend % *divisor)};
+}
 
 ExprResult ApplyFunction(int function, double x)
 {

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstddef>
 #include <cstdint>
 
 // The parser's tables, indexed by state and rule numbers. The numbers in
@@ -30,12 +29,11 @@
 //   16 Primary = function "(" Expr ")"        4
 
 enum class ExprActionKind : std::uint8_t {
-    Shift,          // push the lookahead in state `argument` and scan the next token
-    Reduce,         // reduce by rule `argument`; the lookahead stays
-    Accept,         // the whole text is one Expr
-    Error,          // stop with the ExprError `argument`
-    StopOnBang,     // "!" where an operand belongs: a mathematical failure that ends parsing
-    ShiftAndRename, // only in kExprActionsByToken: a shift, and the renamings its new lookahead calls for
+    Shift,      // push the lookahead in state `argument` and scan the next token
+    Reduce,     // reduce by rule `argument`; the lookahead stays
+    Accept,     // the whole text is one Expr
+    Error,      // stop with the ExprError `argument`
+    StopOnBang, // "!" where an operand belongs: a mathematical failure that ends parsing
 };
 
 struct ExprAction {
@@ -236,143 +234,3 @@ constexpr bool TablesAreClosed()
 static_assert(TablesAreClosed());
 
 } // namespace expr_tables
-
-// A reduction by a rule of one symbol (3, 6, 8, 10, 12, 15) pops one entry and
-// pushes one with the same value: it only renames the top entry's state, and
-// the entry below stays. A chain of them ("1" becomes Primary, Atom, Signed,
-// Factor, Term and Expr) is therefore settled by one look-up, derived here
-// from the tables above: the state the top entry ends in, from the state
-// below it, the state it starts in and the lookahead.
-namespace expr_tables {
-
-constexpr bool IsRenaming(const ExprAction& action)
-{
-    return action.kind == ExprActionKind::Reduce && kExprProductions[action.argument].length == 1;
-}
-
-// The states that rename for some lookahead, numbered from 0.
-constexpr std::array<std::int8_t, kExprStateCount> BuildRenamingIndex()
-{
-    std::array<std::int8_t, kExprStateCount> index{};
-    std::int8_t next = 0;
-    for (int state = 0; state < kExprStateCount; ++state) {
-        index[state] = -1;
-        for (const ExprAction& action : kExprActions[state]) {
-            if (IsRenaming(action)) {
-                index[state] = next++;
-                break;
-            }
-        }
-    }
-    return index;
-}
-
-inline constexpr std::array<std::int8_t, kExprStateCount> kRenamingIndex = BuildRenamingIndex();
-
-constexpr int CountRenamingStates()
-{
-    int count = 0;
-    for (const std::int8_t index : kRenamingIndex) {
-        count += index >= 0 ? 1 : 0;
-    }
-    return count;
-}
-
-inline constexpr int kRenamingStateCount = CountRenamingStates();
-
-constexpr std::uint8_t FollowRenamings(int below, int state, int token)
-{
-    while (IsRenaming(kExprActions[state][token])) {
-        const ExprProduction production = kExprProductions[kExprActions[state][token].argument];
-        state = kExprGotos[static_cast<int>(production.left)][below];
-    }
-    return static_cast<std::uint8_t>(state);
-}
-
-using ExprRenamingTable =
-    std::array<std::array<std::array<std::uint8_t, kExprTokenCount>, kRenamingStateCount>, kExprStateCount>;
-
-constexpr ExprRenamingTable BuildRenamingTable()
-{
-    ExprRenamingTable table{};
-    for (int below = 0; below < kExprStateCount; ++below) {
-        for (int state = 0; state < kExprStateCount; ++state) {
-            if (kRenamingIndex[state] < 0) {
-                continue;
-            }
-            for (int token = 0; token < kExprTokenCount; ++token) {
-                table[below][kRenamingIndex[state]][token] = FollowRenamings(below, state, token);
-            }
-        }
-    }
-    return table;
-}
-
-inline constexpr ExprRenamingTable kRenamingEnds = BuildRenamingTable();
-
-} // namespace expr_tables
-
-// Whether `state` renames for some lookahead.
-constexpr bool MayRename(std::size_t state)
-{
-    return expr_tables::kRenamingIndex[state] >= 0;
-}
-
-// The state a renaming chain from `state` ends in, above `below`, for the
-// lookahead; `state` must be one that may rename.
-constexpr int RenamingsEnd(std::size_t below, std::size_t state, int token)
-{
-    return expr_tables::kRenamingEnds[below][expr_tables::kRenamingIndex[state]][token];
-}
-
-// The action table with the lookahead first, derived from it: the parse loop
-// keeps the lookahead's column at hand and finds each step's action by the
-// state alone. A shift into a state that may rename is marked as such, so
-// that the renamings can follow it at once, and the loop never meets one.
-using ExprActionColumns = std::array<std::array<ExprAction, kExprStateCount>, kExprTokenCount>;
-
-namespace expr_tables {
-
-constexpr ExprActionColumns BuildActionColumns()
-{
-    ExprActionColumns columns{};
-    for (int state = 0; state < kExprStateCount; ++state) {
-        for (int token = 0; token < kExprTokenCount; ++token) {
-            ExprAction action = kExprActions[state][token];
-            if (action.kind == ExprActionKind::Shift && MayRename(action.argument)) {
-                action.kind = ExprActionKind::ShiftAndRename;
-            }
-            columns[token][state] = action;
-        }
-    }
-    return columns;
-}
-
-} // namespace expr_tables
-
-inline constexpr ExprActionColumns kExprActionsByToken = expr_tables::BuildActionColumns();
-
-// The state a reduction to `symbol` leaves on top, above the state `below`,
-// once the renamings the lookahead calls for are settled: the goto table and
-// the renaming chains in one look-up, derived from them.
-using ExprSettledGotoTable =
-    std::array<std::array<std::array<std::uint8_t, kExprTokenCount>, kExprStateCount>, kExprSymbolCount>;
-
-namespace expr_tables {
-
-constexpr ExprSettledGotoTable BuildSettledGotoTable()
-{
-    ExprSettledGotoTable table{};
-    for (int symbol = 0; symbol < kExprSymbolCount; ++symbol) {
-        for (int below = 0; below < kExprStateCount; ++below) {
-            for (int token = 0; token < kExprTokenCount; ++token) {
-                table[symbol][below][token] = FollowRenamings(below, kExprGotos[symbol][below], token);
-            }
-        }
-    }
-    return table;
-}
-
-} // namespace expr_tables
-
-inline constexpr ExprSettledGotoTable kExprSettledGotos = expr_tables::BuildSettledGotoTable();

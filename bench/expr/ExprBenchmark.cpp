@@ -1,6 +1,5 @@
 // The evaluator as the Cal command runs it, and its cost per character of text.
 #include "expr/CExprEvaluator.h"
-#include "tests/expr/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,22 +10,16 @@ namespace {
 const CString kDefaultFormula = u"exp(sin(a1)*cos(a2)+cos(a1)*sin(a2))";
 
 // Construction, two bindings, one evaluation and destruction, as one Cal click
-// does them: from the dialog's text, with the names made on the spot. The
-// counter shows how many allocations Evaluate itself made.
+// does them: from the dialog's text, with the names made on the spot.
 void BM_ExprCalDefaultFormula(benchmark::State& state)
 {
-    long evaluateAllocations = 0;
     for (auto _ : state) {
         CExprEvaluator evaluator(kDefaultFormula);
         evaluator.BindVariable(30.0, CString(u"a1"));
         evaluator.BindVariable(45.0, CString(u"a2"));
-        const long before = AllocationCount();
         evaluator.Evaluate();
-        evaluateAllocations += AllocationCount() - before;
         benchmark::DoNotOptimize(evaluator.m_dAnswer);
     }
-    state.counters["evaluate_allocs"] = benchmark::Counter(static_cast<double>(evaluateAllocations),
-                                                           benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ExprCalDefaultFormula);
 

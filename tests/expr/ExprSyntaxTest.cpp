@@ -214,9 +214,8 @@ TEST(ExprSyntax, NulInsideTheTextIsAnUnknownCharacter)
     }
 }
 
-// Short texts are kept inside the evaluator, longer ones on the heap: a name or
-// a number that ends right at the end of the text reads the same either way.
-TEST(ExprSyntax, TextsOfEveryLengthAroundTheInlineCopyReadToTheirEnd)
+// A name or a number that ends right at the end of a long text reads to its end.
+TEST(ExprSyntax, TextsOfEveryLengthReadToTheirEnd)
 {
     for (std::size_t length = 56; length <= 72; ++length) {
         std::string text(length - 4, ' ');

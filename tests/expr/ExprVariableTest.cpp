@@ -41,8 +41,7 @@ TEST(ExprVariable, LongNamesAreComparedInFull)
     EXPECT_EQ(Answer(evaluator), 6.0);
 }
 
-// A long name's characters are kept apart from its variable: each one is
-// found among short names and past the variables held inside the list.
+// Each long name keeps its own characters, among short names and many variables.
 TEST(ExprVariable, LongNamesAmongShortOnesKeepTheirOwnCharacters)
 {
     const std::u16string first = std::u16string(20, u'f') + u"1";
@@ -56,8 +55,7 @@ TEST(ExprVariable, LongNamesAmongShortOnesKeepTheirOwnCharacters)
     EXPECT_EQ(Answer(evaluator), 423.0);
 }
 
-// Names of up to eight characters are compared through a packed key; longer
-// ones that agree in their last eight characters must still differ.
+// Names that agree in all but their first character are different names.
 TEST(ExprVariable, NamesDifferingOnlyInTheirFirstCharacterDiffer)
 {
     for (const char16_t* tail : {u"bcdefgh", u"bcdefghi"}) {
