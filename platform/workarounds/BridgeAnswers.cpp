@@ -199,8 +199,8 @@ void ExtentsOfRange(QAccessibleInterface& object, const QDBusMessage& message, c
 
 void OffsetAt(QAccessibleInterface& object, const QDBusMessage& message, const QDBusConnection& connection)
 {
-    const QPoint point =
-        QPoint(IntArgument(message, 0), IntArgument(message, 1)) + Origin(object, message.arguments().at(2).toUInt());
+    const QPoint point = QPoint(IntArgument(message, 0), IntArgument(message, 1))
+        + Origin(object, message.arguments().at(2).toUInt());
     Reply(message, connection, {object.textInterface()->offsetAtPoint(point)});
 }
 

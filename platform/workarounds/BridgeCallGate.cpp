@@ -72,16 +72,16 @@ bool Offers(QAccessibleInterface& object, BridgeCalls::Needs needs, const QStrin
 bool Refuse(const QDBusMessage& message, const QDBusConnection& connection, QDBusError::ErrorType error)
 {
     if (message.isReplyRequired()) {
-        connection.send(message.createErrorReply(error, QStringLiteral("%1.%2 is not answered on %3")
-                                                            .arg(message.interface(), message.member(),
-                                                                 message.path())));
+        connection.send(message.createErrorReply(
+            error,
+            QStringLiteral("%1.%2 is not answered on %3").arg(message.interface(), message.member(), message.path())));
     }
     return true;
 }
 
 // The bus's error for a call the table does not let through, or none.
 std::optional<QDBusError::ErrorType> Unfit(QAccessibleInterface& object, const QDBusMessage& message,
-                                            const BridgeCalls::Call* call)
+                                           const BridgeCalls::Call* call)
 {
     if (message.interface() == kProperties && message.member() == u"GetAll") {
         return QDBusError::NotSupported;
@@ -116,7 +116,8 @@ QString BridgeCallGate::introspect(const QString& path) const
 bool BridgeCallGate::handleMessage(const QDBusMessage& message, const QDBusConnection& connection)
 {
     // The bus library answers these itself, asking introspect() for this object's part.
-    if (message.interface() == u"org.freedesktop.DBus.Introspectable" || message.interface() == u"org.freedesktop.DBus.Peer") {
+    if (message.interface() == u"org.freedesktop.DBus.Introspectable"
+        || message.interface() == u"org.freedesktop.DBus.Peer") {
         return false;
     }
     QAccessibleInterface* object = ObjectAt(message.path());

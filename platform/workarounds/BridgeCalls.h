@@ -34,7 +34,7 @@ enum class Answer {
     Unsupported,   // the gate answers with the bus's error: the bridge's reply is one it cannot send
     CopyText,      // the gate: the bridge edits objects without editable text with unchecked offsets
     ChangeText,
-    DoAction,      // the gate: the bridge answers only after the action, which may open a modal box
+    DoAction, // the gate: the bridge answers only after the action, which may open a modal box
     GrabFocus,
     RangeExtents,  // the gate: the bridge visits every offset of the range, however long
     OffsetAtPoint, // the gate: the bridge reads the object's window without asking whether it has one

@@ -5,8 +5,8 @@
 // answered before its handler runs, so a modal box it opens holds nobody.
 // Runs with the bus up (run-a11y.sh qt-test); the calls go to the program's
 // own objects through its own connection to the bus.
-#include "platform/access/AccessibilityStatus.h"
 #include "platform/workarounds/BridgeCallGate.h"
+#include "platform/access/AccessibilityStatus.h"
 
 #include <gtest/gtest.h>
 
@@ -121,22 +121,41 @@ TEST_F(BridgeCallGateTest, CallsTheBridgeWouldMisreadAreRefusedWithTheBussError)
     const QString button = PathOf(m_button);
     const CallRow rows[] = {
         {"an argument missing", "org.a11y.atspi.Action", "DoAction", {}, "org.freedesktop.DBus.Error.InvalidArgs"},
-        {"an argument of another type", "org.a11y.atspi.Component", "Contains", {1, 2, QStringLiteral("x")},
+        {"an argument of another type",
+         "org.a11y.atspi.Component",
+         "Contains",
+         {1, 2, QStringLiteral("x")},
          "org.freedesktop.DBus.Error.InvalidArgs"},
-        {"a coordinate type the bridge does not know", "org.a11y.atspi.Component", "GetExtents", {7u},
+        {"a coordinate type the bridge does not know",
+         "org.a11y.atspi.Component",
+         "GetExtents",
+         {7u},
          "org.freedesktop.DBus.Error.InvalidArgs"},
-        {"a property read without its name", "org.freedesktop.DBus.Properties", "Get",
-         {QStringLiteral("org.a11y.atspi.Accessible")}, "org.freedesktop.DBus.Error.UnknownMethod"},
-        {"every property at once", "org.freedesktop.DBus.Properties", "GetAll",
-         {QStringLiteral("org.a11y.atspi.Accessible")}, "org.freedesktop.DBus.Error.NotSupported"},
-        {"text of an object without text", "org.a11y.atspi.Text", "GetText", {0, -1},
+        {"a property read without its name",
+         "org.freedesktop.DBus.Properties",
+         "Get",
+         {QStringLiteral("org.a11y.atspi.Accessible")},
          "org.freedesktop.DBus.Error.UnknownMethod"},
-        {"a method nobody has", "org.a11y.atspi.Accessible", "Frobnicate", {}, "org.freedesktop.DBus.Error.UnknownMethod"},
+        {"every property at once",
+         "org.freedesktop.DBus.Properties",
+         "GetAll",
+         {QStringLiteral("org.a11y.atspi.Accessible")},
+         "org.freedesktop.DBus.Error.NotSupported"},
+        {"text of an object without text",
+         "org.a11y.atspi.Text",
+         "GetText",
+         {0, -1},
+         "org.freedesktop.DBus.Error.UnknownMethod"},
+        {"a method nobody has",
+         "org.a11y.atspi.Accessible",
+         "Frobnicate",
+         {},
+         "org.freedesktop.DBus.Error.UnknownMethod"},
         {"a well-formed call", "org.a11y.atspi.Accessible", "GetRole", {}, ""},
     };
     for (const CallRow& row : rows) {
-        const QDBusMessage reply =
-            Call(button, QString::fromLatin1(row.interface), QString::fromLatin1(row.member), row.arguments);
+        const QDBusMessage reply = Call(button, QString::fromLatin1(row.interface), QString::fromLatin1(row.member),
+                                        row.arguments);
         EXPECT_EQ(reply.errorName(), QString::fromLatin1(row.error)) << row.what;
     }
     EXPECT_EQ(Call(QStringLiteral("/org/a11y/atspi/accessible/5"), QStringLiteral("org.a11y.atspi.Accessible"),
@@ -171,8 +190,8 @@ TEST_F(BridgeCallGateTest, AnActionIsAnsweredBeforeItsHandlerRuns)
     ASSERT_NE(actions, nullptr);
     const int toggle = static_cast<int>(actions->actionNames().indexOf(QAccessibleActionInterface::toggleAction()));
     ASSERT_GE(toggle, 0);
-    const QDBusMessage reply = Call(PathOf(m_check), QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("DoAction"),
-                                    {toggle});
+    const QDBusMessage reply = Call(PathOf(m_check), QStringLiteral("org.a11y.atspi.Action"),
+                                    QStringLiteral("DoAction"), {toggle});
     EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage);
     EXPECT_FALSE(handlerRan) << "the answer waited for the handler";
     EXPECT_TRUE(QTest::qWaitFor([&handlerRan] { return handlerRan; }, 2000)) << "the action never ran";
