@@ -277,13 +277,15 @@ class Program:
         return found
 
 
-# The calls that ended the program or made it take gigabytes: by the name of
-# the object they go to ("" for the application, "*" for the dialog).
+# The calls that ended the program, made it take gigabytes or held the caller:
+# by the name of the object they go to ("" for the application, "*" for the
+# dialog; "label a1" is the label, "field a1" the field of that name).
 FIXED_CASES = [
     ("*", "EditableText", "DeleteText", "ii", [0, -2147483647]),
-    ("a1", "EditableText", "DeleteText", "ii", [0, -2147483647]),
+    ("label a1", "EditableText", "DeleteText", "ii", [0, -2147483647]),
     ("7", "EditableText", "DeleteText", "ii", [0, -2147483647]),
-    ("a1", "EditableText", "CutText", "ii", [0, -2147483648]),
+    ("label a1", "EditableText", "CutText", "ii", [0, -2147483648]),
+    ("field a1", "EditableText", "DeleteText", "ii", [0, -2147483647]),
     ("", "EditableText", "InsertText", "isi", [2147483647, "inf", 3]),
     ("7", "EditableText", "InsertText", "isi", [2147483647, "inf", 3]),
     ("Result", "EditableText", "InsertText", "isi", [0, "12", 2147483647]),
@@ -293,7 +295,7 @@ FIXED_CASES = [
     ("7", "Action", "DoAction", "", []),
     ("7", "Component", "Contains", "i", [1]),
     # Text in scripts the field's font cannot shape: the toolkit must say nothing of it.
-    ("a1", "EditableText", "SetTextContents", "s", [SCRIPT_TEXT]),
+    ("field a1", "EditableText", "SetTextContents", "s", [SCRIPT_TEXT]),
     # A mode key reads the fields back: with no number in a1 it shows a message box,
     # which must not hold the caller.
     ("Radian", "Action", "DoAction", "i", [0]),
@@ -316,8 +318,12 @@ class Fuzzer:
     def object_named(self, name):
         if name == "":
             return ROOT
+        kind, _space, bare = name.rpartition(" ") if name.startswith(("label ", "field ")) else ("", "", name)
         for path, found in self.objects.items():
-            if (name == "*" and found.window is None and found.name == WINDOW_NAME) or found.name == name:
+            if name == "*":
+                if found.window is None and found.name == WINDOW_NAME:
+                    return path
+            elif found.name == bare and (not kind or (kind == "field") == (ATSPI + "EditableText" in found.interfaces)):
                 return path
         return None
 
