@@ -31,6 +31,16 @@ FuzzEvent PasteText(const char16_t* text)
 {
     return FuzzEvent::WithText(FuzzAction::Paste, QString::fromUtf16(text));
 }
+
+// A press on the caption bar starts a window move, which ends with the release.
+const FuzzEvent kPressOnCaption[] = {FuzzEvent::MoveTo({150, 8}), FuzzEvent::Press(), FuzzEvent::MoveTo({170, 30})};
+
+std::vector<FuzzEvent> MoveThen(std::initializer_list<FuzzEvent> events)
+{
+    std::vector<FuzzEvent> sequence(std::begin(kPressOnCaption), std::end(kPressOnCaption));
+    sequence.insert(sequence.end(), events);
+    return sequence;
+}
 } // namespace
 
 // Text in a script that the dialog's font and the fonts it falls back to
@@ -64,4 +74,26 @@ TEST(DialogFuzzRegressionTest, TextInAnyScriptWritesNoLine)
                               PasteText(row.text)}});
     }
     ExpectNoFindings(sequences);
+}
+
+// The release of a window move that never reaches the window: it was hidden
+// or minimized meanwhile (the release went to whatever lay under the pointer),
+// or a message box blocked it. The move kept the toolkit's pointer grab, so
+// afterwards the window followed the pointer with no button down and no key
+// showed its hover face.
+TEST(DialogFuzzRegressionTest, WindowMoveEndsWithoutItsRelease)
+{
+    ExpectNoFindings({
+        {"hidden",
+         MoveThen({FuzzEvent::Window(FuzzAction::Hide), FuzzEvent::MoveTo({190, 60}), FuzzEvent::Release(),
+                   FuzzEvent::Window(FuzzAction::Show), FuzzEvent::MoveTo({100, 100})})},
+        {"minimized",
+         MoveThen({FuzzEvent::Window(FuzzAction::Minimize), FuzzEvent::MoveTo({190, 60}), FuzzEvent::Release(),
+                   FuzzEvent::Window(FuzzAction::Restore), FuzzEvent::MoveTo({100, 100})})},
+        {"blocked by the message box of Enter with a field that is not a number",
+         {FuzzEvent::MoveOnto(IDC_A1, {10, 6}), FuzzEvent::Press(), FuzzEvent::Release(),
+          FuzzEvent::KeyPress(Qt::Key_A, Qt::ControlModifier), PasteText(u"x"), kPressOnCaption[0], kPressOnCaption[1],
+          kPressOnCaption[2], FuzzEvent::KeyPress(Qt::Key_Return), FuzzEvent::MoveTo({190, 60}), FuzzEvent::Release(),
+          FuzzEvent::KeyPress(Qt::Key_Return), FuzzEvent::MoveTo({100, 100})}},
+    });
 }
