@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <map>
 #include <regex>
+#include <utility>
 
 namespace {
 
@@ -92,7 +93,7 @@ FuzzReport DialogFuzzer::Run()
         m_dialog = &dialog;
         m_dialogKnown = false;
         m_haveBaseline = false;
-        m_dialogEventList.clear();
+        m_previousDialogEvents = std::exchange(m_dialogEventList, {});
         m_dialogEvents = 0;
         ScheduleStep();
         dialog.DoModal();
@@ -399,7 +400,10 @@ void DialogFuzzer::Fail(const std::string& what, const std::string& kind)
     if (!m_options.quiet) {
         std::fprintf(stderr, "dialog fuzzer: FAILED %s", report.c_str());
     }
-    m_report.findings.push_back({kind.empty() ? what : kind, std::move(report), m_dialogEventList});
+    // The dialog before may have left a button down or a window moved: its events replay first.
+    std::vector<FuzzEvent> events = m_previousDialogEvents;
+    events.insert(events.end(), m_dialogEventList.begin(), m_dialogEventList.end());
+    m_report.findings.push_back({kind.empty() ? what : kind, std::move(report), std::move(events)});
     if (!m_options.keepGoing) {
         m_stopping = true;
     }

@@ -22,7 +22,8 @@ struct Finding {
     std::string kind;
     // What failed, with the events that led to it.
     std::string report;
-    // The events the dialog had been sent, up to the failure.
+    // The events the dialog had been sent, up to the failure, after those
+    // of the dialog before it.
     std::vector<FuzzEvent> events;
 };
 
@@ -120,8 +121,9 @@ private:
     int m_boxAge = 0;
     QPointer<QWidget> m_menu;
     int m_menuAge = 0;
-    // The current dialog's events, for the failure report.
+    // The current dialog's events and the last one's, for the failure report.
     std::vector<FuzzEvent> m_dialogEventList;
+    std::vector<FuzzEvent> m_previousDialogEvents;
     long long m_dialogEvents = 0;
     FuzzReport m_report;
     std::set<std::string> m_failureKinds;
