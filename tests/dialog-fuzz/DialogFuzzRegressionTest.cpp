@@ -97,3 +97,32 @@ TEST(DialogFuzzRegressionTest, WindowMoveEndsWithoutItsRelease)
           FuzzEvent::KeyPress(Qt::Key_Return), FuzzEvent::MoveTo({100, 100})}},
     });
 }
+
+// Two presses whose releases never came (the window was minimized while the
+// button was down) leave the toolkit believing a key still pressed: it sends
+// that key the moves meant for elsewhere. The key took them for the pointer
+// coming onto it, showed its hover face and took the capture with the
+// pointer over another control, and kept both when a press there took the
+// capture from it without a word, or began a window move beside it.
+TEST(DialogFuzzRegressionTest, KeyTakesNoHoverFromMovesMeantForElsewhere)
+{
+    const auto pressLostTwice = [](FuzzEvent onKey) {
+        const std::vector<FuzzEvent> pressLost = {
+            onKey,
+            FuzzEvent::Press(),
+            FuzzEvent::Window(FuzzAction::Minimize),
+            FuzzEvent::MoveTo({-35, 26}),
+            FuzzEvent::Release(),
+            FuzzEvent::Window(FuzzAction::Restore),
+        };
+        std::vector<FuzzEvent> events = pressLost;
+        events.insert(events.end(), pressLost.begin(), pressLost.end());
+        return events;
+    };
+    std::vector<FuzzEvent> onClose = pressLostTwice(FuzzEvent::MoveOnto(IDOK, {35, 1}));
+    onClose.insert(onClose.end(), {FuzzEvent::MoveOnto(IDC_CLOSE, {5, 1}), FuzzEvent::Press(), FuzzEvent::Release()});
+    // From "+/-" to the background between the keypad and the fields.
+    std::vector<FuzzEvent> onBackground = pressLostTwice(FuzzEvent::MoveTo({198, 180}));
+    onBackground.insert(onBackground.end(), {FuzzEvent::MoveTo({239, 177}), FuzzEvent::Press(), FuzzEvent::Release()});
+    ExpectNoFindings({{"a press on Close", onClose}, {"a press on the background", onBackground}});
+}
