@@ -9,7 +9,6 @@
 #include "tests/dialog-fuzz/Watchdog.h"
 #include "tests/dialog-fuzz/WatchedCalcDlg.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>

@@ -58,7 +58,8 @@ struct FuzzReport {
 //   own pointer grab serves the capture or a press whose button is still down;
 // - a key shows its hover face only while it holds the capture, and its
 //   pressed face only while the left button is down after a press on it (or
-//   while the click of that press is being handled);
+//   while the click of that press is being handled; the calculator latches
+//   no key);
 // - the result field shows m_dResult as the dialog writes it, unless the
 //   user has changed the field since the last refresh (WatchedCalcDlg checks
 //   every refresh itself).
