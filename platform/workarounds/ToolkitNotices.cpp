@@ -28,17 +28,6 @@ constexpr Notice kNotices[] = {
     {QtWarningMsg, "qt.dbus.integration", QLatin1StringView("Could not find slot ")},
 };
 
-bool IsToolkitNotice(QtMsgType type, const char* category, const QString& message)
-{
-    if (category == nullptr) {
-        return false;
-    }
-    return std::ranges::any_of(kNotices, [type, category, &message](const Notice& notice) {
-        return notice.type == type && std::strcmp(notice.category, category) == 0
-            && message.trimmed().startsWith(notice.start);
-    });
-}
-
 QtMessageHandler& HandlerBefore()
 {
     static QtMessageHandler handler = nullptr;
@@ -53,6 +42,17 @@ void PassOnAllButNotices(QtMsgType type, const QMessageLogContext& context, cons
 }
 
 } // namespace
+
+bool IsToolkitNotice(QtMsgType type, const char* category, const QString& message)
+{
+    if (category == nullptr) {
+        return false;
+    }
+    return std::ranges::any_of(kNotices, [type, category, &message](const Notice& notice) {
+        return notice.type == type && std::strcmp(notice.category, category) == 0
+            && message.trimmed().startsWith(notice.start);
+    });
+}
 
 void QuietToolkitNotices()
 {

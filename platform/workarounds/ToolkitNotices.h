@@ -19,3 +19,11 @@
 // lines off stderr; every other message goes on to the handler installed
 // before. Call it before the application object exists.
 void QuietToolkitNotices();
+
+#include <QtGlobal>
+
+class QString;
+
+// Whether a message, by its type, logging category and text, is one of these
+// notices: what QuietToolkitNotices keeps back.
+bool IsToolkitNotice(QtMsgType type, const char* category, const QString& message);

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -244,6 +245,19 @@ TEST_F(SkinButtonTest, AReleaseWithoutAPressEndsNormalWithoutAClick)
     EXPECT_EQ(sevenButton.m_nFaceState, CSkinButton::Normal);
     pointer->MoveTo(alsoInSeven);
     EXPECT_EQ(sevenButton.m_nFaceState, CSkinButton::Hover);
+}
+
+// The toolkit sends a button the moves of its window while it believes a
+// press on it under way, also after that press's release went elsewhere: a
+// move from outside the button is not the pointer coming onto it.
+TEST_F(SkinButtonTest, AMoveFromOutsideItStartsNoHover)
+{
+    const QPointF outsideSeven(inEight - seven->geometry().topLeft());
+    QMouseEvent move(QEvent::MouseMove, outsideSeven, seven->mapToGlobal(outsideSeven), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(seven, &move);
+    EXPECT_EQ(sevenButton.m_nFaceState, CSkinButton::Normal);
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
 }
 
 TEST_F(SkinButtonTest, TheSpaceBarClicksWithoutChangingTheFace)

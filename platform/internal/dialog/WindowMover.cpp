@@ -52,6 +52,11 @@ bool WindowMover::eventFilter(QObject*, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseMove: {
         const auto& move = static_cast<const QMouseEvent&>(*event);
+        // The release went elsewhere: this move is the pointer's own.
+        if (!(move.buttons() & Qt::LeftButton)) {
+            End();
+            return false;
+        }
         if (m_window) {
             m_window->move(m_windowStart + move.globalPosition().toPoint() - m_pointerStart);
         }
@@ -62,6 +67,12 @@ bool WindowMover::eventFilter(QObject*, QEvent* event)
         if (static_cast<const QMouseEvent&>(*event).button() == Qt::LeftButton) {
             End();
         }
+        return false;
+    // A hidden or minimized window does not get the release, nor does one a
+    // message box blocks: the move ends now, so its grab goes too.
+    case QEvent::Hide:
+    case QEvent::WindowBlocked:
+        End();
         return false;
     default:
         return false;

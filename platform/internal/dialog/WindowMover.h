@@ -8,7 +8,9 @@
 // Moves a top-level window with the pointer while the left button stays down,
 // as a press on a title bar does. Where the window system offers its own move
 // it does the work; without one (a bare X server with no window manager) the
-// window follows the pointer's moves here until the button is released.
+// window follows the pointer's moves here until the button is released, or
+// until the window is hidden, minimized or blocked by a modal window, which
+// keeps the release from it.
 class WindowMover final : public QObject {
 public:
     explicit WindowMover(QWidget& window);
