@@ -1,9 +1,9 @@
 #include "platform/access/AccessibilityStatus.h"
 #include "platform/app/WinApp.h"
-#include "platform/internal/DisplayFailureWatch.h"
-#include "platform/internal/DisplayProbe.h"
-#include "platform/internal/ExitWatch.h"
 #include "platform/internal/PointerTracker.h"
+#include "platform/workarounds/DisplayFailureWatch.h"
+#include "platform/workarounds/DisplayProbe.h"
+#include "platform/workarounds/ExitWatch.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -4,8 +4,8 @@
 #include "platform/app/WinApp.h"
 #include "platform/internal/QtText.h"
 #include "platform/internal/WindowHandle.h"
-#include "platform/internal/dialog/BoxTitleBar.h"
-#include "platform/internal/dialog/CentredMessageBox.h"
+#include "platform/workarounds/BoxTitleBar.h"
+#include "platform/workarounds/CentredMessageBox.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/internal/XServerConnection.h"
+#include "platform/workarounds/XServerConnection.h"
 
 #include <string>
 #include <variant>
