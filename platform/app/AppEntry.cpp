@@ -1,6 +1,6 @@
 #include "platform/access/AccessibilityStatus.h"
 #include "platform/app/WinApp.h"
-#include "platform/internal/PointerTracker.h"
+#include "platform/internal/MouseCapture.h"
 #include "platform/workarounds/DisplayFailureWatch.h"
 #include "platform/workarounds/DisplayProbe.h"
 #include "platform/workarounds/ExitWatch.h"
@@ -87,7 +87,7 @@ int RunApplication(int argc, char** argv)
     display.connection.Close();
     displayFailureWatch.StartEnded();
     const AccessibilityStatus accessibility;
-    const PointerTracker pointerTracker;
+    const MouseCapture::MovesOnRelease movesOnRelease;
     // Lets the compositor match the windows to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.raruvid.Raruvid"));
     CWinApp* application = AfxGetApp();
