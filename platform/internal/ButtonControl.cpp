@@ -1,8 +1,8 @@
 #include "platform/internal/ButtonControl.h"
 
 #include "platform/CDC.h"
+#include "platform/internal/ControlData.h"
 #include "platform/internal/ControlNotification.h"
-#include "platform/internal/ControlProperties.h"
 #include "platform/internal/MessageDispatch.h"
 #include "platform/internal/MouseCapture.h"
 #include "platform/internal/PainterDC.h"
