@@ -14,7 +14,6 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
-#include <algorithm>
 #include <optional>
 
 namespace {
@@ -126,17 +125,15 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
     if (first == nullptr) {
         return;
     }
-    const std::vector<QWidget*> controls = ControlsInTemplateOrder(*first->parentWidget());
-    const auto start = std::ranges::find(controls, first);
     if (pDX->m_bSaveAndValidate) {
         value = -1;
     }
     int index = 0;
-    for (auto control = start; control != controls.end(); ++control) {
-        if (control != start && (ControlStyle(**control) & WS_GROUP)) {
+    for (QWidget* control = first; control != nullptr; control = NextControl(*control)) {
+        if (control != first && (ControlStyle(*control) & WS_GROUP)) {
             break;
         }
-        auto* radio = qobject_cast<QRadioButton*>(*control);
+        auto* radio = qobject_cast<QRadioButton*>(control);
         if (radio == nullptr) {
             continue;
         }

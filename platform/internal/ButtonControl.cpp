@@ -72,7 +72,7 @@ void ButtonControl::CancelPress()
 
 void ButtonControl::paintEvent(QPaintEvent* event)
 {
-    if ((ControlStyle(*this) & BS_TYPEMASK) == BS_OWNERDRAW) {
+    if ((Style() & BS_TYPEMASK) == BS_OWNERDRAW) {
         PaintOwnerDrawn();
     } else {
         QPushButton::paintEvent(event);

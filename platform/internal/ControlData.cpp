@@ -1,22 +1,31 @@
 #include "platform/internal/ControlData.h"
 
-#include <QVariant>
 #include <QWidget>
+
+#include <array>
+#include <charconv>
 
 namespace {
 
-constexpr const char* kStyleProperty = "controlStyle";
-
-QString NameOf(int id)
+// Whether object's name is the number id, without making a text of id.
+bool IsNamed(const QObject& object, int id)
 {
-    return QString::number(id);
+    std::array<char, 12> digits{};
+    const auto [end, error] = std::to_chars(digits.begin(), digits.end(), id);
+    const QString name = object.objectName();
+    return error == std::errc{} && name == QLatin1StringView(digits.data(), end);
+}
+
+bool HasId(const QWidget& widget)
+{
+    return !widget.objectName().isEmpty();
 }
 
 } // namespace
 
 void SetControlId(QWidget& control, int id)
 {
-    control.setObjectName(NameOf(id));
+    control.setObjectName(QString::number(id));
 }
 
 int ControlId(const QWidget& control)
@@ -28,26 +37,46 @@ int ControlId(const QWidget& control)
 
 void SetControlStyle(QWidget& control, DWORD style)
 {
-    control.setProperty(kStyleProperty, QVariant::fromValue<DWORD>(style));
+    if (auto* styled = dynamic_cast<StyledControl*>(&control)) {
+        styled->SetStyle(style);
+    }
 }
 
 DWORD ControlStyle(const QWidget& control)
 {
-    return control.property(kStyleProperty).value<DWORD>();
+    const auto* styled = dynamic_cast<const StyledControl*>(&control);
+    return styled != nullptr ? styled->Style() : 0;
 }
 
 std::vector<QWidget*> ControlsInTemplateOrder(const QWidget& parent)
 {
     std::vector<QWidget*> controls;
     for (QWidget* widget = parent.nextInFocusChain(); widget != &parent; widget = widget->nextInFocusChain()) {
-        if (widget->parentWidget() == &parent && ControlId(*widget) != 0) {
+        if (widget->parentWidget() == &parent && HasId(*widget)) {
             controls.push_back(widget);
         }
     }
     return controls;
 }
 
+QWidget* NextControl(const QWidget& control)
+{
+    const QWidget* parent = control.parentWidget();
+    for (QWidget* widget = control.nextInFocusChain(); widget != &control && widget != parent;
+         widget = widget->nextInFocusChain()) {
+        if (widget->parentWidget() == parent && HasId(*widget)) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
 QWidget* FindControl(const QWidget& parent, int id)
 {
-    return parent.findChild<QWidget*>(NameOf(id), Qt::FindDirectChildrenOnly);
+    for (QObject* child : parent.children()) {
+        if (child->isWidgetType() && IsNamed(*child, id)) {
+            return static_cast<QWidget*>(child);
+        }
+    }
+    return nullptr;
 }

@@ -63,13 +63,24 @@ TEST_F(ControlDataTest, ListsControlsInTheOrderMadeWhateverTheirStacking)
     EXPECT_TRUE(ControlsInTemplateOrder(*first).empty());
 }
 
-TEST_F(ControlDataTest, KeepsEachControlsStyle)
+TEST_F(ControlDataTest, EachControlKeepsItsStyle)
 {
-    QWidget* control = Add(1);
+    auto* control = new Control<QWidget>(&m_window);
     EXPECT_EQ(ControlStyle(*control), 0u);
     SetControlStyle(*control, 0x50010000);
     EXPECT_EQ(ControlStyle(*control), 0x50010000u);
-    EXPECT_EQ(ControlStyle(m_window), 0u);
+    SetControlStyle(m_window, 0x50010000);
+    EXPECT_EQ(ControlStyle(m_window), 0u) << "a widget of no control class";
+}
+
+TEST_F(ControlDataTest, TheNextControlIsTheOneMadeAfterIt)
+{
+    QWidget* first = Add(1);
+    static_cast<void>(new QWidget(&m_window));
+    QWidget* second = Add(2);
+    first->raise();
+    EXPECT_EQ(NextControl(*first), second);
+    EXPECT_EQ(NextControl(*second), nullptr);
 }
 
 TEST_F(ControlDataTest, ADestroyedControlIsFoundNoMore)
