@@ -5,18 +5,20 @@
 
 #include <optional>
 
-// A message box centred on the window it belongs to (its parent's window),
-// kept inside the work area, where the window system lets a program place
-// its windows (X11; on Wayland the compositor places them). The toolkit
-// centres a dialog itself, but allows for a frame around the owner that a
-// frameless window such as the calculator does not have (10 and 40 pixels
-// off). The box's size is final only in its show event, which comes before
-// the window system is asked to show the box.
+// Without it "Please enter a number." stood 10 and 40 pixels off the middle of
+// the calculator, and under i3 off by the width and title of i3's frame: the
+// toolkit centres a dialog allowing for a frame around its owner that the
+// frameless calculator does not have, and i3 puts its frame, not the box, where
+// the box asks to be. It shows on X11 with Qt 6.4 and 6.8, on a bare server and
+// under every window manager tested (openbox, xfwm4, KWin, i3); on Wayland the
+// compositor places the box. e2e.message_box.bare (and .i3 for the second
+// move) fails without it. It can go when the toolkit centres a dialog over a
+// frameless owner and i3 places a managed window where it asked to be.
 //
-// A window manager that puts its frame, rather than the box, where the box
-// asked to be (i3) reports the box moved by the frame's width and title; the
-// box then asks once more, and such a manager places a managed window as
-// asked. Other moves (the user's) are left alone.
+// The box is centred, inside the work area, once its size is final (its show
+// event comes before the window system is asked to show it); a move the window
+// manager reports as the frame's rather than the box's is asked for once more.
+// Other moves (the user's) are left alone.
 class CentredMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;

@@ -5,17 +5,21 @@
 #include <string>
 #include <variant>
 
-// Finds out, before the toolkit starts, which window system it can reach, so
-// that it starts on that one alone: it neither falls back from one to the
-// other (printing why the first failed) nor aborts when none answers. The
-// window systems are tried in the order the toolkit would try them:
-// QT_QPA_PLATFORM's list; else Wayland first where the session is Wayland's
-// (WAYLAND_DISPLAY or XDG_SESSION_TYPE=wayland say so), then X; else X first,
-// then Wayland. The X server DISPLAY names is tried with a real connection,
-// the Wayland compositor (WAYLAND_DISPLAY, else wayland-0) with a connection
-// to its socket. A platform other than these two, or an inherited Wayland
-// socket (WAYLAND_SOCKET), is taken as answering, since only the toolkit can
-// tell.
+// Without it a start with no display to reach ended in the toolkit's lines and
+// an abort (a core dump, status 134), and a start that found the first window
+// system of its list missing printed why before falling back to the next. It
+// shows with Qt 6.4 and 6.8 on X11 and Wayland alike: the toolkit aborts when
+// no platform plugin opens a display. e2e.no_display fails without it. It can
+// go when the toolkit reports a display it cannot open instead of aborting and
+// falls back without a word.
+//
+// It finds out, before the toolkit starts, which window system answers, so that
+// the toolkit starts on that one alone. They are tried in the order the toolkit
+// would try them: QT_QPA_PLATFORM's list; else Wayland first where the session
+// is Wayland's (WAYLAND_DISPLAY or XDG_SESSION_TYPE=wayland), then X; else X
+// first. The X server that DISPLAY names is tried with a real connection, the
+// compositor with a connection to its socket; another platform, or an
+// inherited Wayland socket, is taken as answering, since only the toolkit can tell.
 namespace DisplayProbe {
 
 struct Choice {

@@ -1,6 +1,31 @@
 #include "platform/workarounds/ExitWatch.h"
 
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QTimer>
+
 #include <cstdlib>
+
+namespace {
+
+// How long the toolkit may take to close its connection to the window system.
+constexpr std::chrono::milliseconds g_closingTime{1000};
+
+// A keyboard close destroys the window while the key is handled, so the
+// compositor's answers (leave events, deleted objects) arrive just as the
+// program ends: the round trip brings them all in, and the pause lets the
+// toolkit's threads go back to waiting. The closing itself still sends
+// requests the compositor answers, so the hang stays possible; the watch ends it.
+void LetWindowSystemSettle()
+{
+    QGuiApplication::sync();
+    constexpr std::chrono::milliseconds pauseTime{100};
+    QEventLoop pause;
+    QTimer::singleShot(pauseTime, &pause, &QEventLoop::quit);
+    pause.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
 
 ExitWatch::~ExitWatch()
 {
@@ -26,4 +51,13 @@ void ExitWatch::Arm(int status, std::chrono::milliseconds grace)
             std::exit(status);
         }
     });
+}
+
+void GuardWaylandClosing(ExitWatch& watch, int status)
+{
+    if (!QGuiApplication::platformName().startsWith(u"wayland")) {
+        return;
+    }
+    LetWindowSystemSettle();
+    watch.Arm(status, g_closingTime);
 }
