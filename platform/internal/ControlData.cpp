@@ -7,15 +7,6 @@
 
 namespace {
 
-// Whether object's name is the number id, without making a text of id.
-bool IsNamed(const QObject& object, int id)
-{
-    std::array<char, 12> digits{};
-    const auto [end, error] = std::to_chars(digits.begin(), digits.end(), id);
-    const QString name = object.objectName();
-    return error == std::errc{} && name == QLatin1StringView(digits.data(), end);
-}
-
 bool HasId(const QWidget& widget)
 {
     return !widget.objectName().isEmpty();
@@ -73,8 +64,13 @@ QWidget* NextControl(const QWidget& control)
 
 QWidget* FindControl(const QWidget& parent, int id)
 {
+    // The id as a name, made once without an allocation: a window's every
+    // exchange looks up its fields.
+    std::array<char, 12> digits{};
+    const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), id).ptr;
+    const QLatin1StringView name(digits.data(), end);
     for (QObject* child : parent.children()) {
-        if (child->isWidgetType() && IsNamed(*child, id)) {
+        if (child->isWidgetType() && child->objectName() == name) {
             return static_cast<QWidget*>(child);
         }
     }
