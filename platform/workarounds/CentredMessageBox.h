@@ -11,8 +11,8 @@
 // frameless calculator does not have, and i3 puts its frame, not the box, where
 // the box asks to be. It shows on X11 with Qt 6.4 and 6.8, on a bare server and
 // under every window manager tested (openbox, xfwm4, KWin, i3); on Wayland the
-// compositor places the box. e2e.message_box.bare (and .i3 for the second
-// move) fails without it. It can go when the toolkit centres a dialog over a
+// compositor places the box. e2e.message_box.bare fails without it, and
+// e2e.message_box.i3 without the second move. It can go when the toolkit centres a dialog over a
 // frameless owner and i3 places a managed window where it asked to be.
 //
 // The box is centred, inside the work area, once its size is final (its show

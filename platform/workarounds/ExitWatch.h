@@ -9,10 +9,11 @@
 // ever: the toolkit's Wayland plugin stops its event threads one after the
 // other as it closes its connection, and one stopped while it still handled
 // what had just arrived leaves the next waiting in wl_display_read_events. It
-// shows with Qt 6.4 and 6.8 on Weston and Mutter, most often after a keyboard
-// close. wayland.closes.nested and wayland.closes.mutter fail without it. It
-// can go when the toolkit's Wayland connection closes without that hang (no
-// close of the twenty per kind in those tests hangs with the watch left out).
+// shows with the toolkit's Wayland plugin on Weston and Mutter, most often
+// after a keyboard close (it was not seen again in 160 closes without it on Qt
+// 6.4.2). wayland.closes.nested and wayland.closes.mutter are the tests that
+// catch it. It can go when those tests pass without it, run after run, on the
+// toolkits of both tested releases.
 //
 // The watch ends the process with its exit status when the closing has not
 // ended after a grace time, calling std::exit from its own thread, so the exit
