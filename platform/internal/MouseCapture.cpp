@@ -116,10 +116,9 @@ std::unique_ptr<Capture>& Current()
 }
 
 // After the event in hand gave the capture back: the widget under the
-// pointer hears where the pointer is, unless a modal window blocks it.
-// Takes its arguments by value: the capture they came from is gone.
-void TellWidgetUnderPointer(QPointer<QWidget> topLevel,
-                            QPointF windowPoint) // NOLINT(performance-unnecessary-value-param)
+// pointer hears where the pointer is, unless a modal window blocks it. The
+// callers pass copies of their own: the capture they came from is gone.
+void TellWidgetUnderPointer(const QPointer<QWidget>& topLevel, QPointF windowPoint)
 {
     if (g_movesOnRelease == 0 || Current() != nullptr || !topLevel || !topLevel->isVisible()) {
         return;
