@@ -8,10 +8,11 @@
 // Without it a message box on Wayland had the toolkit's own frame, with
 // minimise and maximise buttons a box must not have, or, where the toolkit
 // draws no frame (software rendering, as in the test sessions), no title bar
-// and no close box at all. It shows with Qt 6.4 (6.8 untried without it) on every Wayland
-// compositor that leaves the frame to the client (Weston, Mutter). wayland.nested
-// fails without it. It can go when the toolkit's Wayland frame follows a
-// dialog's window flags and is drawn wherever the compositor draws none.
+// and no close box at all. It shows with Qt 6.4 (6.8 untried without it) on
+// every Wayland compositor that leaves the frame to the client (Weston,
+// Mutter). wayland.nested fails without it. It can go when the toolkit's
+// Wayland frame follows a dialog's window flags and is drawn wherever the
+// compositor draws none.
 //
 // The box goes frameless and this bar, over a top margin the box makes for it,
 // shows the caption and a close box; a press on the bar moves the box through

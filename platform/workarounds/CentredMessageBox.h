@@ -9,11 +9,11 @@
 // the calculator, and under i3 off by the width and title of i3's frame: the
 // toolkit centres a dialog allowing for a frame around its owner that the
 // frameless calculator does not have, and i3 puts its frame, not the box, where
-// the box asks to be. It shows on X11 with Qt 6.4 (6.8 untried without it), on a bare server and
-// under every window manager tested (openbox, xfwm4, KWin, i3); on Wayland the
-// compositor places the box. e2e.message_box.bare fails without it, and
-// e2e.message_box.i3 without the second move. It can go when the toolkit centres a dialog over a
-// frameless owner and i3 places a managed window where it asked to be.
+// the box asks to be. It shows on X11 with Qt 6.4 (6.8 untried without it), on
+// a bare server and under i3; on Wayland the compositor places the box.
+// e2e.message_box.bare fails without it, and e2e.message_box.i3 without the
+// second move. It can go when the toolkit centres a dialog over a frameless
+// owner and i3 places a managed window where it asked to be.
 //
 // The box is centred, inside the work area, once its size is final (its show
 // event comes before the window system is asked to show it); a move the window

@@ -6,9 +6,10 @@
 // went between the probe and the toolkit) ended in the toolkit's lines and an
 // abort, and a display that went away while the window was open ended in the
 // toolkit's exit(1), running the exit handlers of a half-alive toolkit. It
-// shows with Qt 6.4 (6.8 untried without it), X11 and Wayland. e2e.no_display fails without it
-// (the display going away while the program runs). It can go when the toolkit
-// reports a lost or refused display to the program instead of ending it.
+// shows with Qt 6.4 (6.8 untried without it), X11 and Wayland. e2e.no_display
+// fails without it (the display going away while the program runs). It can go
+// when the toolkit reports a lost or refused display to the program instead of
+// ending it.
 //
 // While a watch exists the toolkit's messages pass through it:
 // - during the start (until StartEnded) they are held back. A fatal one

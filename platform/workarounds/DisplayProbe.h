@@ -8,9 +8,10 @@
 // Without it a start that found the first window system of its list missing
 // printed the toolkit's lines about it before the window opened on the next,
 // and a start with no display could not name the one it tried (without the
-// failure watch too, the toolkit aborted). It shows with Qt 6.4 (6.8 untried without it) on X11
-// and Wayland alike. e2e.no_display fails without it. It can go when the
-// toolkit falls back without a word and names the display it could not open.
+// failure watch too, the toolkit aborted). It shows with Qt 6.4 (6.8 untried
+// without it) on X11 and Wayland alike. e2e.no_display fails without it. It can
+// go when the toolkit falls back without a word and names the display it could
+// not open.
 //
 // It finds out, before the toolkit starts, which window system answers, so that
 // the toolkit starts on that one alone. They are tried in the order the toolkit

@@ -10,9 +10,9 @@ struct xcb_connection_t;
 // another client came and went: the server dropped the toolkit's connection in
 // its setup as it reset, and the toolkit aborted, or the probe's own check was
 // the last client to leave and reset the server under the start. It shows on
-// X11 alone (seen with Qt 6.4; 6.8 untried without it). e2e.reset_starts.bare fails without it.
-// It can go when the toolkit tries a connection again that a resetting server
-// dropped in its setup.
+// X11 alone (seen with Qt 6.4; 6.8 untried without it). e2e.reset_starts.bare
+// fails without it. It can go when the toolkit tries a connection again that a
+// resetting server dropped in its setup.
 //
 // A connection to the X server that DISPLAY names, with its setup completed:
 // a client the server counts, so the server does not reset while it is open.
