@@ -19,7 +19,8 @@
 // is Wayland's (WAYLAND_DISPLAY or XDG_SESSION_TYPE=wayland), then X; else X
 // first. The X server that DISPLAY names is tried with a real connection, the
 // compositor with a connection to its socket; another platform, or an
-// inherited Wayland socket, is taken as answering, since only the toolkit can tell.
+// inherited Wayland socket, is taken as answering, since only the toolkit can
+// tell.
 namespace DisplayProbe {
 
 struct Choice {
