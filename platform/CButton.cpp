@@ -10,11 +10,21 @@ void CButton::SetState(BOOL bHighlight)
     SendMessage(BM_SETSTATE, bHighlight != FALSE ? 1 : 0);
 }
 
-LRESULT CButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+void CButton::OnDrawItemReflected(int, LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
-    if (message == OCM_DRAWITEM) {
-        DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)); // NOLINT(performance-no-int-to-ptr)
-        return TRUE;
-    }
-    return CWnd::WindowProc(message, wParam, lParam);
+    DrawItem(lpDrawItemStruct);
+}
+
+const MessageMap* CButton::GetThisMessageMap()
+{
+    static constexpr MessageEntry entries[] = {
+        OnMessage<OCM_DRAWITEM, &CButton::OnDrawItemReflected>(),
+    };
+    static constexpr MessageMap map{&CWnd::GetThisMessageMap, entries};
+    return &map;
+}
+
+const MessageMap* CButton::GetMessageMap() const
+{
+    return GetThisMessageMap();
 }

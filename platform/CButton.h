@@ -11,7 +11,10 @@ public:
     // Shows the button pushed or not (BM_SETSTATE).
     void SetState(BOOL bHighlight);
 
-protected:
-    // Answers OCM_DRAWITEM with DrawItem.
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    const MessageMap* GetMessageMap() const override;
+    static const MessageMap* GetThisMessageMap();
+
+private:
+    // OCM_DRAWITEM, the owner's draw-item request passed back: answered with DrawItem.
+    void OnDrawItemReflected(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
 };

@@ -1,6 +1,6 @@
 #include "platform/CWnd.h"
 
-#include "platform/internal/ControlProperties.h"
+#include "platform/internal/ControlData.h"
 #include "platform/internal/DefaultWindowProcedure.h"
 #include "platform/internal/MessageDispatch.h"
 #include "platform/internal/MouseCapture.h"

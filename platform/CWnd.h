@@ -60,11 +60,13 @@ public:
     // Returns non-zero if the window was disabled before.
     BOOL EnableWindow(BOOL bEnable = TRUE);
 
-    // While a window holds the capture it receives every mouse message, also
-    // those for points outside it. A window that cannot take mouse input now
-    // (hidden, disabled, blocked by a modal window) does not get it, and the
-    // holder loses it, after WM_CANCELMODE, as soon as it can no longer take
-    // any (see MouseCapture). Returns the previous holder, if bound.
+    // While a window holds the capture it receives every mouse message of its
+    // top-level window, also those for points outside itself, and the pointer
+    // leaving that window as a move just outside it. A window that cannot
+    // take mouse input now (hidden, disabled, blocked by a modal window) does
+    // not get it, and the holder loses it, after WM_CANCELMODE, as soon as it
+    // can no longer take any (see MouseCapture). Returns the previous holder,
+    // if bound.
     CWnd* SetCapture();
     static CWnd* GetCapture();
 

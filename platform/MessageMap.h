@@ -35,7 +35,7 @@ struct MSG {
 //   WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_NCLBUTTONDOWN: void (UINT nFlags, CPoint point)
 //   WM_SIZE:                                                      void (UINT nType, int cx, int cy)
 //   WM_PAINT, WM_DESTROY and every other message:                 void ()
-//   WM_DRAWITEM:                                                  void (int nIDCtl, LPDRAWITEMSTRUCT)
+//   WM_DRAWITEM, OCM_DRAWITEM:                                    void (int nIDCtl, LPDRAWITEMSTRUCT)
 //   commands (OnCommand, OnCommandRange):                         void () or void (UINT nID)
 // The first entry that matches, searching the derived table before its bases,
 // handles the message; a message no entry matches gets the default processing.
@@ -52,6 +52,7 @@ constexpr HandlerForm FormOfMessage(UINT message)
     case WM_SIZE:
         return HandlerForm::Size;
     case WM_DRAWITEM:
+    case OCM_DRAWITEM:
         return HandlerForm::DrawItem;
     default:
         return HandlerForm::Plain;

@@ -6,6 +6,7 @@
 #include "platform/CFont.h"
 #include "platform/dialog/CDialog.h"
 #include "res/CalcDlgIds.h"
+#include "res/DialogTemplate258.h"
 #include "skin/CSkinButton.h"
 #include "text/CString.h"
 
@@ -18,7 +19,7 @@
 // ends on Close, OK, Enter or Escape.
 class CCalcDlg : public CDialog {
 public:
-    // The skinned push buttons in data-exchange order.
+    // The skinned push buttons, every push button of the template, in template order.
     static constexpr const auto& kSkinButtonIds = kCalcSkinButtonIds;
 
     explicit CCalcDlg(CWnd* pParent = nullptr);

@@ -1,16 +1,13 @@
 #include "platform/access/AccessibilityStatus.h"
 #include "platform/app/WinApp.h"
-#include "platform/internal/DisplayFailureWatch.h"
-#include "platform/internal/DisplayProbe.h"
-#include "platform/internal/ExitWatch.h"
-#include "platform/internal/PointerTracker.h"
+#include "platform/internal/MouseCapture.h"
+#include "platform/workarounds/DisplayFailureWatch.h"
+#include "platform/workarounds/DisplayProbe.h"
+#include "platform/workarounds/ExitWatch.h"
 #include "platform/workarounds/ToolkitNotices.h"
 
 #include <QApplication>
-#include <QEventLoop>
-#include <QTimer>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -21,33 +18,6 @@ namespace {
 
 // The name the toolkit is given when the program was started without one.
 char g_fallbackName[] = "raruvid";
-
-// How long the toolkit may take to close its connection to the window system.
-constexpr std::chrono::milliseconds g_closingTime{1000};
-
-bool OnWayland()
-{
-    return QGuiApplication::platformName().startsWith(u"wayland");
-}
-
-// Lets the toolkit's Wayland connection fall quiet before the application
-// object closes it. The toolkit reads the connection in threads of its own
-// and stops them one after the other as it closes; a thread stopped while it
-// still handles what has just arrived can leave its read unfinished, and the
-// next one then waits in wl_display_read_events for ever. A keyboard close
-// destroys the window while the key is handled, so the compositor's answers
-// (leave events, deleted objects) arrive just as the program ends. The round
-// trip brings them all in, and the pause lets the threads go back to waiting.
-// The closing itself still sends requests that the compositor answers, so
-// the hang stays possible, and an exit watch ends it.
-void LetWindowSystemSettle()
-{
-    QGuiApplication::sync();
-    constexpr std::chrono::milliseconds pauseTime{100};
-    QEventLoop pause;
-    QTimer::singleShot(pauseTime, &pause, &QEventLoop::quit);
-    pause.exec(QEventLoop::ExcludeUserInputEvents);
-}
 
 } // namespace
 
@@ -89,7 +59,7 @@ int RunApplication(int argc, char** argv)
     display.connection.Close();
     displayFailureWatch.StartEnded();
     const AccessibilityStatus accessibility;
-    const PointerTracker pointerTracker;
+    const MouseCapture::MovesOnRelease movesOnRelease;
     // Lets the compositor match the windows to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.raruvid.Raruvid"));
     CWinApp* application = AfxGetApp();
@@ -101,10 +71,7 @@ int RunApplication(int argc, char** argv)
         QApplication::exec();
     }
     const int status = application->ExitInstance();
-    if (OnWayland()) {
-        LetWindowSystemSettle();
-        exitWatch.Arm(status, g_closingTime);
-    }
+    GuardWaylandClosing(exitWatch, status);
     return status;
 }
 

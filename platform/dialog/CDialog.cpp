@@ -4,7 +4,7 @@
 #include "platform/app/WindowOperations.h"
 #include "platform/dialog/CDataExchange.h"
 #include "platform/dialog/DialogStyles.h"
-#include "platform/internal/ControlProperties.h"
+#include "platform/internal/ControlData.h"
 #include "platform/internal/WindowHandle.h"
 #include "platform/internal/dialog/DialogBuilder.h"
 #include "platform/internal/dialog/DialogManager.h"

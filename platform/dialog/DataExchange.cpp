@@ -1,6 +1,7 @@
 #include "platform/dialog/DataExchange.h"
 
 #include "platform/CWnd.h"
+#include "platform/access/Announcer.h"
 #include "platform/dialog/DialogStyles.h"
 #include "platform/dialog/MessageBox.h"
 #include "platform/internal/Controls.h"
@@ -8,13 +9,11 @@
 #include "platform/internal/WidgetText.h"
 #include "platform/internal/WindowHandle.h"
 #include "platform/internal/dialog/EditControl.h"
-#include "platform/internal/dialog/FieldAnnouncements.h"
 #include "text/NumberText.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
 
-#include <algorithm>
 #include <optional>
 
 namespace {
@@ -51,11 +50,9 @@ void SetControlText(QWidget& control, const CString& text)
     } else {
         SetWidgetText(control, value);
     }
-    if (restored) {
-        AnnounceRestoredText(control, value);
-    } else {
-        AnnounceWrittenText(control, value);
-    }
+    // Screen readers hear the new text whatever has the focus; a write that
+    // went back over the user's typing says so ("a1 back to 30").
+    AnnounceNewText(control, restored ? QStringLiteral("back to ") + value : value);
 }
 
 // A cleared exclusive radio button would refuse to be cleared; the group is
@@ -69,8 +66,9 @@ void SetButtonChecked(QAbstractButton& button, bool checked)
     button.setAutoExclusive(false);
     button.setChecked(checked);
     button.setAutoExclusive(exclusive);
+    // A selected radio button is announced by its name alone ("Radian").
     if (checked) {
-        AnnounceSelected(button);
+        AnnounceNewText(button, QString());
     }
 }
 
@@ -126,17 +124,15 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
     if (first == nullptr) {
         return;
     }
-    const std::vector<QWidget*> controls = ControlsInTemplateOrder(*first->parentWidget());
-    const auto start = std::ranges::find(controls, first);
     if (pDX->m_bSaveAndValidate) {
         value = -1;
     }
     int index = 0;
-    for (auto control = start; control != controls.end(); ++control) {
-        if (control != start && (ControlStyle(**control) & WS_GROUP)) {
+    for (QWidget* control = first; control != nullptr; control = NextControl(*control)) {
+        if (control != first && (ControlStyle(*control) & WS_GROUP)) {
             break;
         }
-        auto* radio = qobject_cast<QRadioButton*>(*control);
+        auto* radio = qobject_cast<QRadioButton*>(control);
         if (radio == nullptr) {
             continue;
         }

@@ -4,8 +4,9 @@
 #include "platform/app/WinApp.h"
 #include "platform/internal/QtText.h"
 #include "platform/internal/WindowHandle.h"
-#include "platform/internal/dialog/BoxTitleBar.h"
-#include "platform/internal/dialog/CentredMessageBox.h"
+#include "platform/workarounds/BoxTitleBar.h"
+#include "platform/workarounds/CentredMessageBox.h"
+#include "platform/workarounds/KeyboardAfterBox.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -105,18 +106,6 @@ void Show(QMessageBox& box, const MessageBoxRequest& request)
     box.exec();
 }
 
-// The keyboard goes back to the window the box belonged to, and there to its
-// focus widget (the field a failed exchange gives the focus to). On X11 a
-// window manager hands it back of its own accord; without one the X server
-// gives it to the root window, and keys typed then are lost. On Wayland the
-// compositor hands it back.
-void GiveKeyboardBack(const QPointer<QWidget>& owner)
-{
-    if (owner && owner->isVisible() && QGuiApplication::platformName() == u"xcb") {
-        owner->activateWindow();
-    }
-}
-
 } // namespace
 
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook)
@@ -134,7 +123,9 @@ int AfxMessageBox(const CString& text, UINT nType)
     const QPointer<QWidget> owner = OwnerWindow();
     if (owner) {
         Show(BoxOf(*owner, IconOf(nType)), request);
-        GiveKeyboardBack(owner);
+        // The keyboard goes back to the calculator, and there to its focus
+        // widget (the field a failed exchange gives the focus to).
+        GiveKeyboardBackAfterBox(owner.data());
         return IDOK;
     }
     // With no window open, nothing stays to ask about the box.

@@ -1,8 +1,8 @@
 #include "platform/internal/ButtonControl.h"
 
 #include "platform/CDC.h"
+#include "platform/internal/ControlData.h"
 #include "platform/internal/ControlNotification.h"
-#include "platform/internal/ControlProperties.h"
 #include "platform/internal/MessageDispatch.h"
 #include "platform/internal/MouseCapture.h"
 #include "platform/internal/PainterDC.h"
@@ -72,7 +72,7 @@ void ButtonControl::CancelPress()
 
 void ButtonControl::paintEvent(QPaintEvent* event)
 {
-    if ((ControlStyle(*this) & BS_TYPEMASK) == BS_OWNERDRAW) {
+    if ((Style() & BS_TYPEMASK) == BS_OWNERDRAW) {
         PaintOwnerDrawn();
     } else {
         QPushButton::paintEvent(event);

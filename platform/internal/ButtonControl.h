@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/internal/ControlData.h"
 #include "platform/internal/PressCancel.h"
 
 #include <QPushButton>
@@ -18,7 +19,7 @@
 //   WM_DRAWITEM to its parent window with the item rectangle and a drawing
 //   context holding the button's font, and the parent's default processing
 //   passes the request back to the bound CButton's DrawItem.
-class ButtonControl : public QPushButton, public PressCancel {
+class ButtonControl : public QPushButton, public PressCancel, public StyledControl {
 public:
     explicit ButtonControl(QWidget* parent);
 

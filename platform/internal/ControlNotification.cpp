@@ -1,6 +1,6 @@
 #include "platform/internal/ControlNotification.h"
 
-#include "platform/internal/ControlProperties.h"
+#include "platform/internal/ControlData.h"
 #include "platform/internal/MessageDispatch.h"
 
 #include <QWidget>

@@ -1,5 +1,5 @@
 #pragma once
 
-// A control's properties and its notifications to its parent, together.
+// A control's data and its notifications to its parent, together.
+#include "platform/internal/ControlData.h"
 #include "platform/internal/ControlNotification.h"
-#include "platform/internal/ControlProperties.h"

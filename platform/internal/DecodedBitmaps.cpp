@@ -1,9 +1,11 @@
 #include "platform/internal/DecodedBitmaps.h"
 
-#include "platform/internal/DibLoader.h"
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
 
+#include <limits>
 #include <map>
-#include <optional>
 #include <utility>
 
 QImage DecodedBitmap(LPCTSTR name, ResourceType type)
@@ -17,6 +19,20 @@ QImage DecodedBitmap(LPCTSTR name, ResourceType type)
     if (const auto found = decoded.find(key); found != decoded.end()) {
         return found->second;
     }
-    std::optional<QImage> image = LoadDib(FindResourceBytes(name, type));
-    return decoded.emplace(key, image ? std::move(*image) : QImage()).first->second;
+    return decoded.emplace(key, DecodeBitmapFile(FindResourceBytes(name, type))).first->second;
+}
+
+QImage DecodeBitmapFile(std::span<const unsigned char> bytes)
+{
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        return QImage();
+    }
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    // The format is known: no image format plugin is loaded to guess it.
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }

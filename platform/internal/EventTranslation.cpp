@@ -6,7 +6,7 @@
 
 namespace {
 
-UINT KeyFlags(const QMouseEvent& event)
+UINT KeyFlags(const QSinglePointEvent& event)
 {
     UINT flags = 0;
     if (event.buttons() & Qt::LeftButton) {
@@ -54,6 +54,17 @@ std::optional<MSG> TranslateMouse(const QWidget& widget, const QMouseEvent& even
     return MSG{message, KeyFlags(event), MAKELPARAM(point.x(), point.y())};
 }
 
+// The pointer entering a widget is a move over it: the widget learns at once
+// where the pointer is, also where the window system reports the entry alone.
+std::optional<MSG> TranslateEnter(const QWidget& widget, const QEnterEvent& event)
+{
+    if (!widget.isEnabled()) {
+        return std::nullopt;
+    }
+    const QPoint point = event.position().toPoint();
+    return MSG{WM_MOUSEMOVE, KeyFlags(event), MAKELPARAM(point.x(), point.y())};
+}
+
 } // namespace
 
 std::optional<MSG> TranslateEvent(const QWidget& widget, const QEvent& event)
@@ -64,6 +75,8 @@ std::optional<MSG> TranslateEvent(const QWidget& widget, const QEvent& event)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
         return TranslateMouse(widget, static_cast<const QMouseEvent&>(event));
+    case QEvent::Enter:
+        return TranslateEnter(widget, static_cast<const QEnterEvent&>(event));
     case QEvent::Paint:
         return MSG{WM_PAINT, 0, 0};
     case QEvent::Resize: {

@@ -8,7 +8,7 @@ class QEvent;
 class QWidget;
 
 // The message a widget's event stands for, if any:
-//   mouse move                          -> WM_MOUSEMOVE
+//   mouse move, the pointer entering    -> WM_MOUSEMOVE
 //   left press, left double click       -> WM_LBUTTONDOWN (no double-click messages)
 //   left release                        -> WM_LBUTTONUP
 //   paint                               -> WM_PAINT

@@ -1,61 +1,216 @@
 #include "platform/internal/MouseCapture.h"
 
-#include "platform/internal/CaptureWatch.h"
-#include "platform/internal/PointerRouting.h"
-
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 
 namespace {
 
-struct Capture {
-    QPointer<QWidget> holder;
-    std::unique_ptr<CaptureWatch> watch;
-    // Only where the window system does not grab the pointer for the holder.
-    std::unique_ptr<PointerRouting> routing;
-};
-
-Capture& Current()
-{
-    static Capture capture;
-    return capture;
-}
-
-void (*g_changeListener)() = nullptr;
-
-void NotifyChange()
-{
-    if (g_changeListener != nullptr) {
-        g_changeListener();
-    }
-}
-
-// Takes its arguments by value: the release deletes the watch that called this.
-void EndCapture(QPointer<QWidget> holder, MouseCapture::Cancel cancel) // NOLINT(performance-unnecessary-value-param)
-{
-    if (!holder || MouseCapture::Holder() != holder) {
-        return;
-    }
-    cancel(*holder);
-    if (holder && MouseCapture::Holder() == holder) {
-        MouseCapture::Release();
-    }
-}
-
-// X11 grabs the pointer for any window. Wayland grabs only for popups, and Qt
-// prints a warning at every grab asked for another window.
-bool WindowSystemGrabsPointer()
-{
-    return QGuiApplication::platformName() == u"xcb";
-}
+int g_movesOnRelease = 0;
 
 bool CanTakeMouseInput(const QWidget& widget)
 {
     const QWidget* modal = QApplication::activeModalWidget();
     return widget.isVisible() && widget.isEnabled() && (modal == nullptr || modal == widget.window());
+}
+
+bool IsPointerEvent(QEvent::Type type)
+{
+    return type == QEvent::MouseMove || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+        || type == QEvent::MouseButtonDblClick;
+}
+
+// Events after which the pointer no longer reaches the holder. A hidden or
+// disabled window also hides or disables its children, and a blocked or
+// deactivated window tells each of them, so watching the holder and its
+// top-level widget is enough.
+bool EndsMouseInput(const QObject& watched, const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::WindowBlocked:
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+        return true;
+    case QEvent::EnabledChange:
+        return !static_cast<const QWidget&>(watched).isEnabled();
+    default:
+        return false;
+    }
+}
+
+// One pixel outside a window of this size, past the edge nearest to point.
+QPointF JustOutside(QSizeF size, QPointF point)
+{
+    const qreal toLeft = point.x();
+    const qreal toRight = size.width() - point.x();
+    const qreal toTop = point.y();
+    const qreal toBottom = size.height() - point.y();
+    const qreal nearest = std::min({toLeft, toRight, toTop, toBottom});
+    if (nearest == toLeft) {
+        return {-1, point.y()};
+    }
+    if (nearest == toRight) {
+        return {size.width(), point.y()};
+    }
+    if (nearest == toTop) {
+        return {point.x(), -1};
+    }
+    return {point.x(), size.height()};
+}
+
+// A pointer event of a top-level widget's window, in that widget's coordinates.
+struct Pointer {
+    QEvent::Type type;
+    QPointF windowPoint;
+    Qt::MouseButton button;
+    Qt::MouseButtons buttons;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void SendTo(QWidget& target, const QWidget& topLevel, const Pointer& pointer)
+{
+    const QPointF local = target.mapFrom(&topLevel, pointer.windowPoint);
+    QMouseEvent event(pointer.type, local, pointer.windowPoint, topLevel.mapToGlobal(pointer.windowPoint),
+                      pointer.button, pointer.buttons, pointer.modifiers);
+    QCoreApplication::sendEvent(&target, &event);
+}
+
+// The capture of one holder: the filter on the holder, its top-level widget
+// and that widget's window. Owned by Current(); whatever it calls out to may
+// give the capture back, which deletes it.
+class Capture final : public QObject {
+public:
+    Capture(QWidget& holder, MouseCapture::Cancel cancel);
+    ~Capture() override;
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+
+    QWidget* Holder() const { return m_holder.data(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool RoutePointer(const QMouseEvent& event);
+
+    QPointer<QWidget> m_holder;
+    QPointer<QWidget> m_topLevel;
+    QPointer<QWindow> m_window;
+    MouseCapture::Cancel m_cancel;
+    // In the top-level widget's coordinates; at first the holder's centre,
+    // where the pointer was when the holder took the capture.
+    QPointF m_lastPoint;
+    bool m_toolkitTracksPress;
+};
+
+std::unique_ptr<Capture>& Current()
+{
+    static std::unique_ptr<Capture> capture;
+    return capture;
+}
+
+// After the event in hand gave the capture back: the widget under the
+// pointer hears where the pointer is, unless a modal window blocks it. The
+// callers pass copies of their own: the capture they came from is gone.
+void TellWidgetUnderPointer(const QPointer<QWidget>& topLevel, QPointF windowPoint)
+{
+    if (g_movesOnRelease == 0 || Current() != nullptr || !topLevel || !topLevel->isVisible()) {
+        return;
+    }
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal != topLevel) {
+        return;
+    }
+    QWidget* target = topLevel->childAt(windowPoint.toPoint());
+    if (target == nullptr) {
+        target = topLevel.data();
+    }
+    if (target->isEnabled()) {
+        SendTo(*target, *topLevel,
+               {QEvent::MouseMove, windowPoint, Qt::NoButton, QGuiApplication::mouseButtons(),
+                QGuiApplication::keyboardModifiers()});
+    }
+}
+
+Capture::Capture(QWidget& holder, MouseCapture::Cancel cancel)
+    : m_holder(&holder)
+    , m_topLevel(holder.window())
+    , m_window(holder.window()->windowHandle())
+    , m_cancel(cancel)
+    , m_lastPoint(holder.mapTo(holder.window(), QRectF(holder.rect()).center()))
+    , m_toolkitTracksPress(QGuiApplication::mouseButtons() != Qt::NoButton)
+{
+    holder.installEventFilter(this);
+    if (m_topLevel != m_holder) {
+        m_topLevel->installEventFilter(this);
+    }
+    if (m_window) {
+        m_window->installEventFilter(this);
+    }
+    connect(&holder, &QObject::destroyed, this, [] { MouseCapture::Release(); });
+}
+
+Capture::~Capture()
+{
+    for (QObject* watched : std::initializer_list<QObject*>{m_holder, m_topLevel, m_window}) {
+        if (watched != nullptr) {
+            watched->removeEventFilter(this);
+        }
+    }
+}
+
+bool Capture::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_holder || !m_topLevel) {
+        return false;
+    }
+    if (watched == m_window) {
+        if (IsPointerEvent(event->type())) {
+            return RoutePointer(static_cast<const QMouseEvent&>(*event));
+        }
+        if (event->type() == QEvent::Leave) {
+            const QPointF outside = JustOutside(m_window->size(), m_lastPoint);
+            const QPointer<QWidget> holder = m_holder;
+            SendTo(*holder, *m_topLevel,
+                   {QEvent::MouseMove, outside, Qt::NoButton, QGuiApplication::mouseButtons(),
+                    QGuiApplication::keyboardModifiers()});
+        }
+        return false;
+    }
+    if (EndsMouseInput(*watched, *event)) {
+        const QPointer<QWidget> holder = m_holder;
+        const QPointer<QWidget> topLevel = m_topLevel;
+        const QPointF lastPoint = m_lastPoint;
+        m_cancel(*holder);
+        // The cancel may have deleted this capture, or kept it.
+        if (holder && MouseCapture::Holder() == holder) {
+            MouseCapture::Release();
+        }
+        TellWidgetUnderPointer(topLevel, lastPoint);
+    }
+    return false;
+}
+
+bool Capture::RoutePointer(const QMouseEvent& event)
+{
+    m_lastPoint = event.position();
+    if (m_toolkitTracksPress) {
+        m_toolkitTracksPress = event.buttons() != Qt::NoButton;
+        if (m_toolkitTracksPress || event.type() == QEvent::MouseButtonRelease) {
+            return false;
+        }
+    }
+    const QPointer<QWidget> topLevel = m_topLevel;
+    SendTo(*m_holder, *m_topLevel,
+           {event.type(), event.position(), event.button(), event.buttons(), event.modifiers()});
+    TellWidgetUnderPointer(topLevel, event.position());
+    return true;
 }
 
 } // namespace
@@ -66,46 +221,26 @@ void MouseCapture::Take(QWidget& widget, Cancel cancel)
         return;
     }
     Release();
-    Capture& capture = Current();
-    capture.holder = &widget;
-    capture.watch = std::make_unique<CaptureWatch>(
-        widget, [holder = QPointer<QWidget>(&widget), cancel] { EndCapture(holder, cancel); });
-    QObject::connect(&widget, &QObject::destroyed, capture.watch.get(), [] { Release(); });
-    if (WindowSystemGrabsPointer()) {
-        widget.grabMouse();
-    } else {
-        capture.routing = std::make_unique<PointerRouting>(widget);
-    }
-    NotifyChange();
+    Current() = std::make_unique<Capture>(widget, cancel);
 }
 
 void MouseCapture::Release()
 {
-    Capture& capture = Current();
-    QWidget* const holder = capture.holder.data();
-    capture.holder = nullptr;
-    capture.routing.reset();
-    capture.watch.reset();
-    if (holder != nullptr && QWidget::mouseGrabber() == holder) {
-        holder->releaseMouse();
-    }
-    // The widget under the pointer learns of the change without waiting for a motion.
-    if (holder != nullptr) {
-        NotifyChange();
-    }
+    // The capture is gone before its filters are taken away.
+    Current().reset();
 }
 
 QWidget* MouseCapture::Holder()
 {
-    Capture& capture = Current();
-    // Qt ends a grab of its own accord when another widget grabs the mouse.
-    if (capture.holder && WindowSystemGrabsPointer() && QWidget::mouseGrabber() != capture.holder) {
-        Release();
-    }
-    return capture.holder.data();
+    return Current() != nullptr ? Current()->Holder() : nullptr;
 }
 
-void MouseCapture::SetChangeListener(void (*listener)())
+MouseCapture::MovesOnRelease::MovesOnRelease()
 {
-    g_changeListener = listener;
+    ++g_movesOnRelease;
+}
+
+MouseCapture::MovesOnRelease::~MovesOnRelease()
+{
+    --g_movesOnRelease;
 }

@@ -2,18 +2,20 @@
 
 class QWidget;
 
-// The mouse capture: at most one widget holds it, and while it does it
-// receives every pointer event of its window, also for points outside itself.
+// The mouse capture: at most one widget holds it, and while it does every
+// pointer event of its window is its own, also one over another widget of the
+// window, in the holder's coordinates; and the pointer leaving the window
+// reaches it as a move one pixel past the window's edge nearest to where the
+// pointer was last seen, so the holder sees the pointer go. It is made of the
+// window's own pointer events as the toolkit delivers them, the same on every
+// window system: nothing is asked of the window system, so no other window's
+// mouse is ever held. Moves beyond the window reach the holder only during a
+// press, whose moves the window system gives the pressed window anyway.
 //
-// Where the window system grabs the pointer for ordinary windows (X11) the
-// capture is such a grab, which also brings the moves outside the window.
-// Elsewhere (Wayland grabs only for popup windows) nothing is asked of the
-// window system: the window's pointer events are routed to the holder, and
-// the pointer leaving the window reaches it as a move just outside the window.
-//
-// Whenever the capture changes hands its change listener is called; the
-// pointer tracker listens, to send the widget under the pointer (or the new
-// holder) a mouse move soon after (see PointerTracker).
+// A press the toolkit delivered itself, before the capture began, is left to
+// the toolkit until its release, which the toolkit must see to forget the
+// press; a move without buttons shows such a press over (its release went
+// elsewhere), and from then on the events are the holder's.
 //
 // The capture never outlives the holder's ability to take mouse input. When a
 // modal window blocks the holder's window, that window is deactivated or
@@ -30,6 +32,20 @@ void Take(QWidget& widget, Cancel cancel);
 void Release();
 // The widget holding the capture, or null.
 QWidget* Holder();
-// The one function called whenever the capture changes hands; null for none.
-void SetChangeListener(void (*listener)());
+
+// While one exists, the capture going back during a pointer event it routed,
+// or with a cancel, is followed at once by a move to the widget under the
+// pointer, as the window system the program's design comes from sends one
+// whenever the capture changes hands: the key under a pointer held still
+// after a click, or reached in one move from a key that held the capture,
+// shows its hover face without waiting for the next motion. The program's
+// entry makes one for its whole run; without one, a test sees each pointer
+// event's own effect alone.
+class MovesOnRelease final {
+public:
+    MovesOnRelease();
+    ~MovesOnRelease();
+    MovesOnRelease(const MovesOnRelease&) = delete;
+    MovesOnRelease& operator=(const MovesOnRelease&) = delete;
+};
 } // namespace MouseCapture

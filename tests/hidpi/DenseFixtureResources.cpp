@@ -1,7 +1,7 @@
 #include "tests/hidpi/DenseFixtureResources.h"
 
 #include "platform/Resources.h"
-#include "tests/platform/support/TestDib.h"
+#include "tests/platform/support/TestBitmapFile.h"
 
 #include <vector>
 
@@ -17,12 +17,12 @@ COLORREF DenseColour(int x, int y)
 
 std::span<const ResourceEntry> ProgramResources()
 {
-    static const std::vector<unsigned char> plain = MakeDib(2, 2, PlainColour);
-    static const std::vector<unsigned char> dense = MakeDib(4, 4, DenseColour);
-    static const std::vector<unsigned char> wrongSize = MakeDib(3, 3, DenseColour);
+    static const std::vector<unsigned char> plain = MakeBitmapFile(2, 2, PlainColour);
+    static const std::vector<unsigned char> dense = MakeBitmapFile(4, 4, DenseColour);
+    static const std::vector<unsigned char> wrongSize = MakeBitmapFile(3, 3, DenseColour);
     static const std::vector<unsigned char> malformed = [] {
-        auto bytes = MakeDib(4, 4, DenseColour);
-        PutU16(bytes, DibField::bitCount, 32);
+        auto bytes = MakeBitmapFile(4, 4, DenseColour);
+        PutU16(bytes, BitmapField::bitCount, 7);
         return bytes;
     }();
     static const ResourceEntry entries[] = {

@@ -8,7 +8,7 @@ inline constexpr UINT withDenseFace = 30;  // dense bitmap 4 x 4, colour DenseCo
 inline constexpr UINT wrongDenseSize = 31; // dense bitmap 3 x 3
 inline constexpr UINT noDenseFace = 32;    // no dense bitmap
 inline constexpr UINT denseOnly = 33;      // a dense bitmap and no bitmap
-inline constexpr UINT malformedDense = 34; // a dense bitmap the loader refuses
+inline constexpr UINT malformedDense = 34; // a dense bitmap the reader refuses
 
 // No colour of one kind is a colour of the other.
 COLORREF PlainColour(int x, int y);

@@ -10,7 +10,7 @@ import sys
 from dataclasses import dataclass
 
 SOURCE = pathlib.Path(__file__).resolve().parents[2]
-TEMPLATE = SOURCE / "res" / "DialogTemplate258.cpp"
+TEMPLATE = SOURCE / "res" / "DialogTemplate258.h"
 # {id, class, caption, x, y, width, height, style, ...}: the id is a named
 # constant, the caption a text in quotes or the name of a text constant.
 ROW = re.compile(r'\{([A-Z][A-Z0-9_]*),\s*([BES]),\s*(?:"((?:[^"\\]|\\.)*)"|(\w+)),'

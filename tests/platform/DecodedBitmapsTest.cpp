@@ -7,8 +7,12 @@
 #include "tests/platform/FixtureResources.h"
 #include "tests/platform/support/BitmapSource.h"
 #include "tests/platform/support/ImageProbe.h"
+#include "tests/platform/support/TestBitmapFile.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -57,6 +61,53 @@ TEST(DecodedBitmaps, NothingIsDecodedForWhatIsNoBitmapResource)
         EXPECT_TRUE(DecodedBitmap(row.resource, row.type).isNull()) << row.name;
     }
     EXPECT_EQ(DecodedBitmap(MAKEINTRESOURCE(fixtureGradient), ResourceType::Bitmap).size(), QSize(3, 2));
+}
+
+COLORREF Distinct(int x, int y)
+{
+    return RGB(static_cast<BYTE>(10 + x), static_cast<BYTE>(100 + y), static_cast<BYTE>(200 + x + y));
+}
+
+// A bitmap resource is the whole file, as the toolkit's BMP reader takes it.
+TEST(DecodedBitmaps, AFileIsReadRowsBottomUpWithPaddingInBlueGreenRedOrder)
+{
+    // Three pixels of 3 bytes need one byte of padding per row.
+    const QImage image = DecodeBitmapFile(MakeBitmapFile(3, 2, Distinct));
+    ASSERT_EQ(image.size(), QSize(3, 2));
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(PixelAt(image, x, y), Distinct(x, y)) << "pixel " << x << "," << y;
+    }
+}
+
+TEST(DecodedBitmaps, WhatIsNoBitmapFileDecodesToNothing)
+{
+    constexpr auto big = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        const char* name;
+        std::function<void(std::vector<unsigned char>&)> spoil;
+    } rows[] = {
+        {"empty", [](auto& b) { b.clear(); }},
+        {"no file header", [](auto& b) { b.erase(b.begin(), b.begin() + 14); }},
+        {"header cut short", [](auto& b) { b.resize(14 + 39); }},
+        {"zero width", [](auto& b) { PutU32(b, BitmapField::width, 0); }},
+        {"negative width", [](auto& b) { PutU32(b, BitmapField::width, static_cast<std::uint32_t>(-4)); }},
+        {"zero height", [](auto& b) { PutU32(b, BitmapField::height, 0); }},
+        {"two planes", [](auto& b) { PutU16(b, BitmapField::planes, 2); }},
+        {"7 bits per pixel", [](auto& b) { PutU16(b, BitmapField::bitCount, 7); }},
+        {"unknown compression", [](auto& b) { PutU32(b, BitmapField::compression, 9); }},
+        {"size product overflows",
+         [big](auto& b) {
+             PutU32(b, BitmapField::width, big);
+             PutU32(b, BitmapField::height, big);
+         }},
+        {"nothing after the headers", [](auto& b) { b.resize(14 + 40); }},
+    };
+    for (const auto& row : rows) {
+        auto bytes = MakeBitmapFile(3, 3, Distinct);
+        row.spoil(bytes);
+        EXPECT_TRUE(DecodeBitmapFile(bytes).isNull()) << row.name;
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "platform/internal/ExitWatch.h"
+#include "platform/workarounds/ExitWatch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "tests/platform/FixtureResources.h"
 
 #include "platform/Resources.h"
-#include "tests/platform/support/TestDib.h"
+#include "tests/platform/support/TestBitmapFile.h"
 
 #include <vector>
 
@@ -14,7 +14,7 @@ namespace {
 
 std::vector<unsigned char> Quadrants()
 {
-    return MakeDib(2, 2, [](int x, int y) {
+    return MakeBitmapFile(2, 2, [](int x, int y) {
         static constexpr COLORREF colours[2][2] = {{RGB(255, 0, 0), RGB(0, 255, 0)},
                                                    {RGB(0, 0, 255), RGB(255, 255, 255)}};
         return colours[y][x];
@@ -23,8 +23,8 @@ std::vector<unsigned char> Quadrants()
 
 std::vector<unsigned char> Malformed()
 {
-    auto bytes = MakeSolidDib(2, 2, RGB(1, 2, 3));
-    PutU16(bytes, DibField::bitCount, 32);
+    auto bytes = MakeSolidBitmapFile(2, 2, RGB(1, 2, 3));
+    PutU16(bytes, BitmapField::bitCount, 7);
     return bytes;
 }
 
@@ -32,7 +32,7 @@ std::vector<unsigned char> Malformed()
 
 std::span<const ResourceEntry> ProgramResources()
 {
-    static const std::vector<unsigned char> gradient = MakeDib(3, 2, FixtureGradientColour);
+    static const std::vector<unsigned char> gradient = MakeBitmapFile(3, 2, FixtureGradientColour);
     static const std::vector<unsigned char> malformed = Malformed();
     static const std::vector<unsigned char> quadrants = Quadrants();
     static const ResourceEntry entries[] = {

@@ -1,7 +1,7 @@
+#include "platform/internal/MouseCapture.h"
 #include "platform/CButton.h"
 #include "platform/internal/ButtonControl.h"
 #include "platform/internal/Controls.h"
-#include "platform/internal/PointerTracker.h"
 #include "platform/internal/WindowHandle.h"
 #include "tests/platform/support/ButtonOwner.h"
 #include "tests/platform/support/PointerDriver.h"
@@ -15,12 +15,13 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
 
-// The capture on Qt's offscreen platform, which has no window-system grab: the
-// layer routes the window's pointer events to the holder itself, as on Wayland.
+// The capture on Qt's offscreen platform: the layer routes the window's
+// pointer events to the holder itself, as on every platform.
 
 namespace {
 
@@ -261,61 +262,75 @@ TEST_F(MouseCaptureTest, AHolderThatIsDestroyedLeavesNoCaptureBehind)
     EXPECT_GT(owner.moves, 0) << "the window's own moves reach it again";
 }
 
-// With a tracker, as the program has one, the widget under the pointer is sent
-// a move soon after the capture changes hands, without a motion of the
-// pointer: the window's background when the button gives the capture back
-// there, the button when it takes the capture, also while another window is
-// the active one; nothing while a modal window blocks the window.
-TEST_F(MouseCaptureTest, TheWidgetUnderThePointerIsToldWhenTheCaptureChangesHands)
+// While the program runs, the capture going back during a pointer event it
+// routed, or with a cancel, is followed at once by a move to the widget under
+// the pointer: the button itself after a click with the pointer held still,
+// the window's background after a release off the button. Nothing while a
+// modal window blocks the window, and nothing without MovesOnRelease.
+TEST_F(MouseCaptureTest, TheWidgetUnderThePointerIsToldWhenTheCaptureGoesBack)
 {
-    const PointerTracker tracker;
     const QPoint background(150, 70);
-    pointer->MoveTo(background);
-    button.SetCapture();
-    QCoreApplication::processEvents();
-    button.moves.clear();
-    owner.moves = 0;
-    ReleaseCapture();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(owner.moves, 1) << "the background, after the capture went back";
-    EXPECT_TRUE(button.moves.empty());
+    struct Row {
+        const char* name;
+        bool movesOnRelease;
+        QPoint release;
+        std::vector<CPoint> buttonMoves;
+        int ownerMoves;
+    };
+    const Row rows[] = {
+        {"released over the button", true, inside, {CPoint(inside.x() - 10, inside.y() - 10)}, 0},
+        {"released over the background", true, background, {}, 1},
+        {"without MovesOnRelease", false, inside, {}, 0},
+    };
+    for (const Row& row : rows) {
+        std::optional<MouseCapture::MovesOnRelease> movesOnRelease;
+        if (row.movesOnRelease) {
+            movesOnRelease.emplace();
+        }
+        pointer->MoveTo(inside);
+        button.SetCapture();
+        pointer->Press(inside);
+        pointer->MoveTo(row.release);
+        button.moves.clear();
+        owner.moves = 0;
+        pointer->Release(row.release);
+        EXPECT_EQ(CWnd::GetCapture(), nullptr) << row.name;
+        EXPECT_EQ(button.moves, row.buttonMoves) << row.name;
+        EXPECT_EQ(owner.moves, row.ownerMoves) << row.name;
+    }
 
-    pointer->MoveTo(inside);
-    ReleaseCapture();
-    button.moves.clear();
-    button.SetCapture();
-    QCoreApplication::processEvents();
-    ASSERT_EQ(button.moves.size(), 1U) << "the new holder";
-    EXPECT_EQ(button.moves.front(), CPoint(inside.x() - 10, inside.y() - 10));
-    ReleaseCapture();
-    QCoreApplication::processEvents();
-
-    // Away from the pointer, which stays over the window.
-    QWidget active;
-    active.setGeometry(m_window.geometry().right() + 100, m_window.y(), 50, 50);
-    ShowForInput(active);
-    ASSERT_FALSE(m_window.isActiveWindow());
-    button.moves.clear();
-    button.SetCapture();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(button.moves.size(), 1U) << "the new holder in a window that is not the active one";
-    ReleaseCapture();
-    QCoreApplication::processEvents();
-    active.hide();
-
+    const MouseCapture::MovesOnRelease movesOnRelease;
     QWidget modal;
     modal.resize(50, 50);
     modal.setWindowModality(Qt::ApplicationModal);
-    pointer->MoveTo(background);
+    pointer->MoveTo(inside);
     button.SetCapture();
-    modal.show();
-    QCoreApplication::processEvents();
-    owner.moves = 0;
     button.moves.clear();
-    ReleaseCapture();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(owner.moves, 0) << "a window blocked by a modal one";
-    EXPECT_TRUE(button.moves.empty());
+    button.cancellations = 0;
+    owner.moves = 0;
+    modal.show();
+    EXPECT_EQ(button.cancellations, 1);
+    // The pointer leaving for the modal window may reach the holder, just outside itself.
+    const auto overTheButton = [](CPoint point) {
+        return point.x >= 0 && point.y >= 0 && point.x < 48 && point.y < 21;
+    };
+    EXPECT_TRUE(std::ranges::none_of(button.moves, overTheButton)) << "a window blocked by a modal one";
+    EXPECT_EQ(owner.moves, 0);
+}
+
+// Entering a window onto a control is a move over the control: it learns at
+// once where the pointer is, also where the window system reports the entry
+// alone.
+TEST_F(MouseCaptureTest, ThePointerEnteringAControlIsAMoveOverIt)
+{
+    pointer->MoveTo(QPoint(150, 70));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(m_window.windowHandle(), &leave);
+    button.moves.clear();
+    const QPointF point(inside);
+    QEnterEvent enter(point, point, m_window.mapToGlobal(point));
+    QCoreApplication::sendEvent(m_window.windowHandle(), &enter);
+    EXPECT_EQ(button.moves, std::vector<CPoint>{CPoint(inside.x() - 10, inside.y() - 10)});
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "platform/Resources.h"
 #include "res/SkinBitmapIds.h"
-#include "tests/platform/support/TestDib.h"
+#include "tests/platform/support/TestBitmapFile.h"
 
 #include <vector>
 
@@ -15,7 +15,7 @@ namespace {
 
 std::vector<unsigned char> QuadrantDib(const Quadrants& face)
 {
-    return MakeDib(2, 2, [face](int x, int y) {
+    return MakeBitmapFile(2, 2, [face](int x, int y) {
         if (y == 0)
             return x == 0 ? face.topLeft : face.topRight;
         return x == 0 ? face.bottomLeft : face.bottomRight;
@@ -24,7 +24,7 @@ std::vector<unsigned char> QuadrantDib(const Quadrants& face)
 
 std::vector<unsigned char> CloseDib(UINT id)
 {
-    return MakeDib(closeFaceWidth, closeFaceHeight, [id](int x, int y) { return CloseFaceColour(id, x, y); });
+    return MakeBitmapFile(closeFaceWidth, closeFaceHeight, [id](int x, int y) { return CloseFaceColour(id, x, y); });
 }
 
 } // namespace

@@ -5,6 +5,7 @@ Usage (run with /usr/bin/python3, which has pyatspi):
   calculator-atspi.py press NAME...   press the controls with these accessible names
   calculator-atspi.py result          print the result field's text
   calculator-atspi.py centre NAME     print the control's centre in window coordinates
+  calculator-atspi.py box-buttons     print the names of the message box's buttons, one a line
 Each command first waits, bounded, for the program to appear on the bus.
 """
 import os
@@ -14,7 +15,7 @@ import time
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
-from calculator_window import NOT_ON_BUS, WAIT_SECONDS, find_window  # noqa: E402
+from calculator_window import NOT_ON_BUS, PROGRAM, WAIT_SECONDS, find_window  # noqa: E402
 
 
 def wait_for_window():
@@ -59,10 +60,28 @@ def press(controls, names):
         time.sleep(0.25)
 
 
+def box_buttons():
+    """The names of the buttons of the program's message box, whose window has the program's name."""
+    deadline = time.monotonic() + WAIT_SECONDS
+    while time.monotonic() < deadline:
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is None or application.name != PROGRAM:
+                continue
+            for window in application:
+                if window is not None and window.name == PROGRAM:
+                    return sorted(name for name, node in controls_by_name(window).items()
+                                  if node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+        time.sleep(0.2)
+    sys.exit(f"no message box of {PROGRAM} on the accessibility bus")
+
+
 def main(arguments):
     if not arguments:
         sys.exit(__doc__)
     command, names = arguments[0], arguments[1:]
+    if command == "box-buttons" and not names:
+        print("\n".join(box_buttons()))
+        return
     controls = controls_by_name(wait_for_window())
     if command == "press" and names:
         press(controls, names)

@@ -14,7 +14,8 @@
 # yet a key or Close left out of the window, also through the top-right
 # corner, shows its normal face; a click ends on the hover face; one move from
 # key to key lights the key landed on; and hovering and pressing print nothing
-# on stderr. The message box is a window tied to the calculator's.
+# on stderr. The message box is a window tied to the calculator's, with a
+# title bar and a close box of its own.
 # Usage: run-wayland.sh headless|nested|mutter RARUVID
 # Exits 77 (skipped) when the program is not built or the compositor cannot run here.
 set -euo pipefail
@@ -221,6 +222,23 @@ else
         echo "ok: the message box is a window tied to the calculator's"
     else
         fail "no message box tied to the calculator's window after Enter with xyz in a1"
+    fi
+    # A title bar with a close box, the box's own: the toolkit's frame would
+    # bring minimise and maximise buttons, and where it draws none (software
+    # rendering) the box would have no bar at all.
+    # The bar may reach the bus a little after the box.
+    box_has_close_box() {
+        for _ in $(seq 10); do
+            box_buttons=$(calculator box-buttons | tr '\n' ' ')
+            [[ " $box_buttons" == *" Close "* ]] && return 0
+            sleep 0.3
+        done
+        return 1
+    }
+    if box_has_close_box; then
+        echo "ok: the message box has a title bar with a close box"
+    else
+        fail "the message box has no close box of its own; its buttons: $box_buttons"
     fi
     box_toplevel=$(tail -n +"$box_line" "$work/raruvid.log" |
         sed -n 's/.*\(xdg_toplevel[@#][0-9]*\)\.set_parent(.*/\1/p' | head -n 1)

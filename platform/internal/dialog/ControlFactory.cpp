@@ -2,6 +2,7 @@
 
 #include "platform/dialog/DialogStyles.h"
 #include "platform/internal/ButtonControl.h"
+#include "platform/internal/ControlData.h"
 #include "platform/internal/ControlNotification.h"
 #include "platform/internal/dialog/EditControl.h"
 #include "platform/internal/dialog/GroupBoxControl.h"
@@ -23,12 +24,12 @@ QWidget* CreateButton(QWidget& dialog, const QString& caption, DWORD style)
 {
     switch (style & BS_TYPEMASK) {
     case BS_AUTORADIOBUTTON: {
-        auto* radio = new QRadioButton(caption, &dialog);
+        auto* radio = new Control<QRadioButton>(caption, &dialog);
         NotifyOnClick(*radio);
         return radio;
     }
     case BS_AUTOCHECKBOX: {
-        auto* box = new QCheckBox(caption, &dialog);
+        auto* box = new Control<QCheckBox>(caption, &dialog);
         NotifyOnClick(*box);
         return box;
     }
@@ -44,7 +45,7 @@ QWidget* CreateButton(QWidget& dialog, const QString& caption, DWORD style)
 
 QWidget* CreateStatic(QWidget& dialog, const QString& caption, DWORD style)
 {
-    auto* label = new QLabel(caption, &dialog);
+    auto* label = new Control<QLabel>(caption, &dialog);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     switch (style & SS_TYPEMASK) {

@@ -3,7 +3,7 @@
 #include "platform/access/AccessibleInterfaces.h"
 #include "platform/access/Announcer.h"
 #include "platform/dialog/DialogStyles.h"
-#include "platform/internal/ControlProperties.h"
+#include "platform/internal/ControlData.h"
 #include "platform/internal/FontFaces.h"
 #include "platform/internal/QtColor.h"
 #include "platform/internal/dialog/ControlFactory.h"
@@ -114,7 +114,6 @@ DialogWindow BuildDialogWindow(const DialogTemplate& dialogTemplate)
         QWidget* control = CreateControl(window, items[index]);
         SetControlId(*control, items[index].id);
         SetControlStyle(*control, items[index].style);
-        SetControlIndex(*control, static_cast<int>(index));
         control->setGeometry(PixelRect(items[index]));
         ApplyAccessibility(*control, dialogTemplate, index);
         ApplyStyle(*control, items[index].style);

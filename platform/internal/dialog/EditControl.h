@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/WinTypes.h"
+#include "platform/internal/ControlData.h"
 
 #include <QLineEdit>
 
@@ -12,7 +13,7 @@
 //   with the control id to the parent;
 // - Tab selects the whole text; leaving the field keeps the selection, which
 //   shows only while the field has the focus.
-class EditControl final : public QLineEdit {
+class EditControl final : public QLineEdit, public StyledControl {
 public:
     EditControl(QWidget* parent, DWORD style);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/internal/ControlData.h"
+
 #include <QGroupBox>
 
 // The group box control: a frame drawn on the dialog around a group of
@@ -8,7 +10,7 @@
 // through the middle of the first line of text; a title interrupts it near
 // the left corner. The box takes neither the focus nor the mouse: presses go
 // through to the dialog.
-class GroupBoxControl final : public QGroupBox {
+class GroupBoxControl final : public QGroupBox, public StyledControl {
 public:
     GroupBoxControl(const QString& title, QWidget* parent);
 

@@ -1,7 +1,7 @@
 #include "platform/internal/dialog/RadioGroups.h"
 
 #include "platform/dialog/DialogStyles.h"
-#include "platform/internal/ControlProperties.h"
+#include "platform/internal/ControlData.h"
 
 #include <QApplication>
 #include <QKeyEvent>

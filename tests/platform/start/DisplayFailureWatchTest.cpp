@@ -1,4 +1,4 @@
-#include "platform/internal/DisplayFailureWatch.h"
+#include "platform/workarounds/DisplayFailureWatch.h"
 
 #include <gtest/gtest.h>
 

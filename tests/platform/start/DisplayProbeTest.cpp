@@ -1,4 +1,4 @@
-#include "platform/internal/DisplayProbe.h"
+#include "platform/workarounds/DisplayProbe.h"
 
 #include <gtest/gtest.h>
 

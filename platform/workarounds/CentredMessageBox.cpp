@@ -1,4 +1,4 @@
-#include "platform/internal/dialog/CentredMessageBox.h"
+#include "platform/workarounds/CentredMessageBox.h"
 
 #include "platform/internal/WindowPlacement.h"
 

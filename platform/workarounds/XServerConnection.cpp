@@ -1,4 +1,4 @@
-#include "platform/internal/XServerConnection.h"
+#include "platform/workarounds/XServerConnection.h"
 
 #include <xcb/xcb.h>
 

@@ -1,6 +1,6 @@
-#include "platform/internal/DisplayFailureWatch.h"
+#include "platform/workarounds/DisplayFailureWatch.h"
 
-#include "platform/internal/DisplayProbe.h"
+#include "platform/workarounds/DisplayProbe.h"
 
 #include <QString>
 #include <QtGlobal>

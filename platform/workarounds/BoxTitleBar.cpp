@@ -1,4 +1,4 @@
-#include "platform/internal/dialog/BoxTitleBar.h"
+#include "platform/workarounds/BoxTitleBar.h"
 
 #include <QEvent>
 #include <QGuiApplication>

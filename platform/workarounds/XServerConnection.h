@@ -5,10 +5,17 @@
 
 struct xcb_connection_t;
 
+// Without it a start on an X server that resets whenever its last client leaves
+// (Xvfb, or an X server started without a display manager) could fail while
+// another client came and went: the server dropped the toolkit's connection in
+// its setup as it reset, and the toolkit aborted, or the probe's own check was
+// the last client to leave and reset the server under the start. It shows on
+// X11 alone (seen with Qt 6.4; 6.8 untried without it). e2e.reset_starts.bare
+// fails without it. It can go when the toolkit tries a connection again that a
+// resetting server dropped in its setup.
+//
 // A connection to the X server that DISPLAY names, with its setup completed:
-// a client the server counts. While one is open the server does not reset,
-// and a reset is what drops connections still in their setup: an X server
-// started without a display manager resets whenever its last client leaves.
+// a client the server counts, so the server does not reset while it is open.
 // libxcb does the connecting, so authority files and remote displays work as
 // for any other client.
 class XServerConnection final {

@@ -2,12 +2,16 @@
 
 #include <string>
 
-// Turns the toolkit's failure to reach the display into the program's one
-// line and status 1. Left alone, the toolkit aborts after lines of its own
-// when its platform cannot open the display as it starts, and when the
-// connection breaks later it calls exit(1), which runs the exit handlers of a
-// half-alive toolkit. While a watch exists the toolkit's messages pass
-// through it:
+// Without it a display that refused the toolkit as it started (a server that
+// went between the probe and the toolkit) ended in the toolkit's lines and an
+// abort, and a display that went away while the window was open ended in the
+// toolkit's exit(1), running the exit handlers of a half-alive toolkit. It
+// shows with Qt 6.4 (6.8 untried without it), X11 and Wayland. e2e.no_display
+// fails without it (the display going away while the program runs). It can go
+// when the toolkit reports a lost or refused display to the program instead of
+// ending it.
+//
+// While a watch exists the toolkit's messages pass through it:
 // - during the start (until StartEnded) they are held back. A fatal one
 //   after the toolkit said that it could not open the display, or the
 //   connection breaking, prints `program: cannot connect to display "name"`
