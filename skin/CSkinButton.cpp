@@ -96,15 +96,13 @@ void CSkinButton::SetFaceState(int nState)
 void CSkinButton::OnMouseMove(UINT, CPoint point)
 {
     Default();
-    CRect client;
-    GetClientRect(&client);
     if (m_nFaceState == Hover) {
+        CRect client;
+        GetClientRect(&client);
         if (!client.PtInRect(point)) {
             EndHover();
         }
-    } else if (m_nFaceState == Normal && (!m_bCaptured || GetCapture() != this) && client.PtInRect(point)) {
-        // Only a holder of the capture gets moves from outside itself, but the toolkit also sends
-        // them to the button it still believes pressed when the release went elsewhere.
+    } else if (m_nFaceState == Normal && (!m_bCaptured || GetCapture() != this)) {
         BeginHover();
     }
 }

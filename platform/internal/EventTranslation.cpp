@@ -1,5 +1,7 @@
 #include "platform/internal/EventTranslation.h"
 
+#include "platform/internal/MouseCapture.h"
+
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QWidget>
@@ -27,9 +29,28 @@ UINT KeyFlags(const QSinglePointEvent& event)
     return flags;
 }
 
+// A widget hears of the pointer only while it can take mouse input, and while
+// a widget holds the capture the pointer is its alone. Without the capture a
+// widget hears of the pointer only while it is over it. The toolkit goes
+// further: it sends a widget every move of its window while it takes a press
+// on it for under way, also after that press's release went elsewhere (the
+// window was minimized while the button was down); the pointer entering the
+// widget under it as a press of another button ends; and an entry to the
+// widgets that were under the pointer as their window is hidden. The widget's
+// own handling still sees these.
+bool IsPointerElsewhere(const QWidget& widget, QPointF point)
+{
+    if (!widget.isVisible() || !widget.isEnabled()) {
+        return true;
+    }
+    const QWidget* holder = MouseCapture::Holder();
+    return holder != &widget && (holder != nullptr || !widget.rect().contains(point.toPoint()));
+}
+
 std::optional<MSG> TranslateMouse(const QWidget& widget, const QMouseEvent& event)
 {
-    if (!widget.isEnabled()) {
+    if (!widget.isVisible() || !widget.isEnabled()
+        || (event.type() == QEvent::MouseMove && IsPointerElsewhere(widget, event.position()))) {
         return std::nullopt;
     }
     UINT message = WM_NULL;
@@ -58,7 +79,7 @@ std::optional<MSG> TranslateMouse(const QWidget& widget, const QMouseEvent& even
 // where the pointer is, also where the window system reports the entry alone.
 std::optional<MSG> TranslateEnter(const QWidget& widget, const QEnterEvent& event)
 {
-    if (!widget.isEnabled()) {
+    if (IsPointerElsewhere(widget, event.position())) {
         return std::nullopt;
     }
     const QPoint point = event.position().toPoint();

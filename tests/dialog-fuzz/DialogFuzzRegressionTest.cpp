@@ -126,3 +126,12 @@ TEST(DialogFuzzRegressionTest, KeyTakesNoHoverFromMovesMeantForElsewhere)
     onBackground.insert(onBackground.end(), {FuzzEvent::MoveTo({239, 177}), FuzzEvent::Press(), FuzzEvent::Release()});
     ExpectNoFindings({{"a press on Close", onClose}, {"a press on the background", onBackground}});
 }
+
+// A press of another button than the left one over the key that holds the
+// capture, which the key leaves to its parent.
+TEST(DialogFuzzRegressionTest, AnotherButtonOverAHoveredKeyKeepsItsCapture)
+{
+    ExpectNoFindings({{"the middle button",
+                       {FuzzEvent::MoveTo({87, 130}), FuzzEvent::MoveTo({88, 128}), FuzzEvent::Press(Qt::MiddleButton),
+                        FuzzEvent::MoveTo({86, 130}), FuzzEvent::Release(Qt::MiddleButton)}}});
+}

@@ -3,6 +3,7 @@
 #include "app/CalcApp.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/internal/DrawingObjectCount.h"
+#include "platform/internal/MouseCapture.h"
 #include "platform/internal/WindowHandle.h"
 #include "res/CalcDlgIds.h"
 #include "res/DialogColours.h"
@@ -83,7 +84,9 @@ FuzzReport DialogFuzzer::Run()
 {
     const auto start = std::chrono::steady_clock::now();
     const int drawingObjects = LiveDrawingObjects();
-    // As CCalcApp::InitInstance runs the calculator, once for each dialog.
+    // As the program's entry and CCalcApp::InitInstance run the calculator,
+    // once for each dialog.
+    const MouseCapture::MovesOnRelease movesOnRelease;
     CCalcApp application;
     application.SetDialogBkColor(kDialogBackground, kDialogText);
     while (!m_stopping) {
@@ -116,8 +119,8 @@ void DialogFuzzer::ScheduleStep()
         return;
     }
     m_stepPending = true;
-    QMetaObject::invokeMethod(
-        this, [this] { Step(); }, Qt::QueuedConnection);
+    const auto step = [this] { Step(); };
+    QMetaObject::invokeMethod(this, step, Qt::QueuedConnection);
 }
 
 // One event: the last one's checks once the program is idle, then the next

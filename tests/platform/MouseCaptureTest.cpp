@@ -333,4 +333,24 @@ TEST_F(MouseCaptureTest, ThePointerEnteringAControlIsAMoveOverIt)
     EXPECT_EQ(button.moves, std::vector<CPoint>{CPoint(inside.x() - 10, inside.y() - 10)});
 }
 
+// The toolkit also tells a control of entries it is not to hear as moves:
+// one as its window is hidden, one outside it as a press of another button
+// ends, and any while another widget holds the capture.
+TEST_F(MouseCaptureTest, AnEntryIsAMoveOnlyForAControlThatHasThePointer)
+{
+    const auto movesAfterEntry = [this](QPoint point) {
+        button.moves.clear();
+        QEnterEvent enter(point, control->mapTo(&m_window, point), control->mapToGlobal(point));
+        QCoreApplication::sendEvent(control, &enter);
+        return button.moves.size();
+    };
+    EXPECT_EQ(movesAfterEntry({5, 5}), 1U) << "over the control";
+    EXPECT_EQ(movesAfterEntry({60, 5}), 0U) << "outside the control";
+    MouseCapture::Take(m_window, [](QWidget&) { MouseCapture::Release(); });
+    EXPECT_EQ(movesAfterEntry({5, 5}), 0U) << "while the window holds the capture";
+    MouseCapture::Release();
+    m_window.hide();
+    EXPECT_EQ(movesAfterEntry({5, 5}), 0U) << "in a hidden window";
+}
+
 } // namespace

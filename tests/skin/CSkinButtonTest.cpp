@@ -249,7 +249,8 @@ TEST_F(SkinButtonTest, AReleaseWithoutAPressEndsNormalWithoutAClick)
 
 // The toolkit sends a button the moves of its window while it believes a
 // press on it under way, also after that press's release went elsewhere: a
-// move from outside the button is not the pointer coming onto it.
+// move from outside the button that does not hold the capture is not the
+// pointer coming onto it, and does not reach it.
 TEST_F(SkinButtonTest, AMoveFromOutsideItStartsNoHover)
 {
     const QPointF outsideSeven(inEight - seven->geometry().topLeft());
