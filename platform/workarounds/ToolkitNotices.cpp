@@ -56,8 +56,9 @@ bool IsToolkitNotice(QtMsgType type, const char* category, const QString& messag
 
 void QuietToolkitNotices()
 {
-    if (HandlerBefore() == nullptr) {
-        // The toolkit's own handler when none was installed before.
-        HandlerBefore() = qInstallMessageHandler(&PassOnAllButNotices);
+    // In front of the handler installed now, the toolkit's own when none was.
+    const QtMessageHandler before = qInstallMessageHandler(&PassOnAllButNotices);
+    if (before != &PassOnAllButNotices) {
+        HandlerBefore() = before;
     }
 }

@@ -17,7 +17,7 @@
 // Each can go when the toolkit no longer writes it by default; the tests that
 // show them are named in README.md. QuietToolkitNotices keeps exactly these
 // lines off stderr; every other message goes on to the handler installed
-// before. Call it before the application object exists.
+// before the last call. Call it before the application object exists.
 void QuietToolkitNotices();
 
 #include <QtGlobal>

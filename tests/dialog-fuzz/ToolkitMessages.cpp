@@ -53,6 +53,8 @@ bool OffscreenPlatformLine(const QString& message)
 ToolkitMessages::ToolkitMessages()
     : m_previous(qInstallMessageHandler(&ToolkitMessages::Record))
 {
+    // What reaches the record is what the program's entry lets reach stderr.
+    QuietToolkitNotices();
 }
 
 ToolkitMessages::~ToolkitMessages()
@@ -62,8 +64,7 @@ ToolkitMessages::~ToolkitMessages()
 
 void ToolkitMessages::Record(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    // The program keeps the toolkit's notices off stderr (QuietToolkitNotices).
-    if (OffscreenPlatformLine(message) || IsToolkitNotice(type, context.category, message)) {
+    if (OffscreenPlatformLine(message)) {
         return;
     }
     std::string line = std::string(TypeName(type)) + " [category " + (context.category ? context.category : "?");

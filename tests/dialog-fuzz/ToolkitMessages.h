@@ -8,8 +8,9 @@
 
 // Records every message the toolkit or the program writes through Qt's
 // message handler (qDebug, qWarning and the rest, whichever thread writes
-// them) instead of letting it reach stderr: each one is a line a user would
-// see there. Installed for its lifetime.
+// them) instead of letting it reach stderr, behind the program's filter of
+// the toolkit's notices: each one is a line a user would see there.
+// Installed for its lifetime.
 class ToolkitMessages {
 public:
     ToolkitMessages();
