@@ -37,12 +37,17 @@ start_compositor "$mode"
 # The sanitizer build checks for leaks at exit: those of the system libraries
 # are not the program's.
 export LSAN_OPTIONS="suppressions=$here/../e2e/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# Mesa's EGL unloads its software driver as the program exits, before that
+# check, which then finds the driver's own memory with no library to name
+# (Debian 12, Mesa 22.3: 128 bytes from realloc in "<unknown module>"). Loaded
+# from the start, the driver stays to the end and its memory is its own.
+mesa_driver=$(find /usr/lib/*/dri -name swrast_dri.so 2>/dev/null | head -n 1)
 log=$work/raruvid.log
 
 # Starts the program and waits until its window has the keyboard focus.
 # WAYLAND_DEBUG logs the program's connection, where the focus shows.
 start_program() {
-    QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-raruvid WAYLAND_DEBUG=1 "$program" >"$log" 2>&1 &
+    QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-raruvid WAYLAND_DEBUG=1 LD_PRELOAD=$mesa_driver "$program" >"$log" 2>&1 &
     app_pid=$!
     # The log may not be there yet: -s keeps grep quiet about that.
     has_focus() {
