@@ -1,11 +1,16 @@
 #include "platform/access/AccessibilityStatus.h"
 
+#include "platform/access/ToolkitBridge.h"
 #include "platform/workarounds/BridgeCallGate.h"
 
+#include <QAccessible>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
+#include <QObject>
+#include <QTimer>
 #include <QVariantMap>
 
 namespace {
@@ -16,28 +21,47 @@ constexpr QLatin1StringView kProperties("org.freedesktop.DBus.Properties");
 
 } // namespace
 
+// Follows the bus's status and the toolkit's activity.
+class AccessibilityStatus::Follower final : public QObject, private QAccessible::ActivationObserver {
+public:
+    Follower();
+    ~Follower() override;
+    Follower(const Follower&) = delete;
+    Follower& operator=(const Follower&) = delete;
+
+    bool IsEnabled() const { return m_enabled; }
+
+private:
+    void accessibilityActiveChanged(bool active) override;
+    void ReadStatus();
+    void Apply();
+
+    bool m_enabled = false;
+    // A change of the status, or a new bus, has the status read again.
+    QTimer m_reread;
+    QDBusServiceWatcher m_busWatcher;
+    std::unique_ptr<QDBusPendingCallWatcher> m_reading;
+};
+
 void AccessibilityStatus::JoinBusAtStart()
 {
     // The toolkit's own switch for joining the bus whatever its status says.
     qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
 }
 
-QObject* AccessibilityStatus::ToolkitBridge()
-{
-    return QDBusConnection(QStringLiteral("a11y"))
-        .objectRegisteredAt(QStringLiteral("/org/a11y/atspi/registry/deviceeventcontroller"));
-}
-
-bool AccessibilityStatus::SwitchToolkit(bool on)
-{
-    QObject* bridge = ToolkitBridge();
-    if (bridge == nullptr || bridge->metaObject()->indexOfSlot("enabledChanged(bool)") < 0) {
-        return false;
-    }
-    return QMetaObject::invokeMethod(bridge, "enabledChanged", Q_ARG(bool, on));
-}
-
 AccessibilityStatus::AccessibilityStatus()
+    : m_follower(std::make_unique<Follower>())
+{
+}
+
+AccessibilityStatus::~AccessibilityStatus() = default;
+
+bool AccessibilityStatus::IsEnabled() const
+{
+    return m_follower->IsEnabled();
+}
+
+AccessibilityStatus::Follower::Follower()
 {
     QDBusConnection session = QDBusConnection::sessionBus();
     if (!session.isConnected()) {
@@ -45,7 +69,7 @@ AccessibilityStatus::AccessibilityStatus()
     }
     QAccessible::installActivationObserver(this);
     m_reread.setSingleShot(true);
-    connect(&m_reread, &QTimer::timeout, this, &AccessibilityStatus::ReadStatus);
+    connect(&m_reread, &QTimer::timeout, this, &Follower::ReadStatus);
     // The bus's launcher announces every change of the status.
     session.connect(kBusService, kBusPath, kProperties, QStringLiteral("PropertiesChanged"), &m_reread, SLOT(start()));
     m_busWatcher.setConnection(session);
@@ -55,12 +79,12 @@ AccessibilityStatus::AccessibilityStatus()
     ReadStatus();
 }
 
-AccessibilityStatus::~AccessibilityStatus()
+AccessibilityStatus::Follower::~Follower()
 {
     QAccessible::removeActivationObserver(this);
 }
 
-void AccessibilityStatus::ReadStatus()
+void AccessibilityStatus::Follower::ReadStatus()
 {
     QDBusMessage request = QDBusMessage::createMethodCall(kBusService, kBusPath, kProperties, QStringLiteral("GetAll"));
     request << QStringLiteral("org.a11y.Status");
@@ -79,18 +103,18 @@ void AccessibilityStatus::ReadStatus()
 
 // The toolkit switches itself on when it joins the bus; the status decides
 // once it has finished joining.
-void AccessibilityStatus::accessibilityActiveChanged(bool active)
+void AccessibilityStatus::Follower::accessibilityActiveChanged(bool active)
 {
     if (active) {
         // The bridge starts serving its objects once it has told of the switch.
         QMetaObject::invokeMethod(this, &GuardBridgeCalls, Qt::QueuedConnection);
     }
     if (active != m_enabled) {
-        QMetaObject::invokeMethod(this, &AccessibilityStatus::Apply, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &Follower::Apply, Qt::QueuedConnection);
     }
 }
 
-void AccessibilityStatus::Apply()
+void AccessibilityStatus::Follower::Apply()
 {
     GuardBridgeCalls();
     if (QAccessible::isActive() == m_enabled) {

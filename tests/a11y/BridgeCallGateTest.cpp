@@ -6,7 +6,7 @@
 // Runs with the bus up (run-a11y.sh qt-test); the calls go to the program's
 // own objects through its own connection to the bus.
 #include "platform/workarounds/BridgeCallGate.h"
-#include "platform/access/AccessibilityStatus.h"
+#include "platform/access/ToolkitBridge.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +51,8 @@ class BridgeCallGateTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_TRUE(QTest::qWaitFor([] { return AccessibilityStatus::ToolkitBridge() != nullptr; }, 10000));
-        AccessibilityStatus::SwitchToolkit(true);
+        ASSERT_TRUE(QTest::qWaitFor([] { return ToolkitBridge() != nullptr; }, 10000));
+        SwitchToolkit(true);
         ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000));
         GuardBridgeCalls();
         ASSERT_TRUE(BridgeCallsGuarded())

@@ -3,7 +3,7 @@
 // gives would go without any other test failing, so each check says what
 // would come back. Runs with the bus and its launcher up (run-a11y.sh
 // qt-test), which start with the bus's status saying no screen reader is on.
-#include "platform/access/AccessibilityStatus.h"
+#include "platform/access/ToolkitBridge.h"
 #include "platform/internal/dialog/EditControl.h"
 
 #include <gtest/gtest.h>
@@ -51,17 +51,17 @@ public:
 // bridge's slot.
 TEST(ToolkitDetailsTest, TheProgramReachesTheToolkitsBridgeToTheBus)
 {
-    ASSERT_TRUE(QTest::qWaitFor([] { return AccessibilityStatus::ToolkitBridge() != nullptr; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([] { return ToolkitBridge() != nullptr; }, 10000))
         << "No bridge to the accessibility bus: the toolkit did not join the bus on "
            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON, or no longer registers its bridge at "
            "/org/a11y/atspi/registry/deviceeventcontroller on its connection \"a11y\". "
            "A screen reader started after the program would not find it.";
-    ASSERT_TRUE(AccessibilityStatus::SwitchToolkit(false))
+    ASSERT_TRUE(SwitchToolkit(false))
         << "The toolkit's bridge has no slot enabledChanged(bool): the program can no longer "
            "follow the bus's status, and a screen reader that stops leaves the work of one behind.";
     EXPECT_TRUE(QTest::qWaitFor([] { return !QAccessible::isActive(); }, 5000))
         << "enabledChanged(false) no longer switches the toolkit's accessibility off";
-    ASSERT_TRUE(AccessibilityStatus::SwitchToolkit(true));
+    ASSERT_TRUE(SwitchToolkit(true));
     EXPECT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
         << "enabledChanged(true) no longer switches the toolkit's accessibility on";
 }
