@@ -74,16 +74,22 @@ check_program_ended() {
     fi
 }
 
-# The real program, then the reader's checks, then its end.
-run_reader() {
-    local program=$1 work=$2 failures=0
+# Starts the program, waits until it is on the accessibility bus and has the
+# bus enabled.
+start_on_bus() {
+    local program=$1 work=$2
     "$program" >"$work/raruvid.log" 2>&1 &
     app_pid=$!
     track "$app_pid"
     reader wait "$app_pid" ||
         { cat "$work/raruvid.log"; echo "FAIL: the program did not come up on the accessibility bus"; return 1; }
-
     enable_accessibility || { echo "FAIL: the accessibility bus refused to be enabled"; return 1; }
+}
+
+# The real program, then the reader's checks, then its end.
+run_reader() {
+    local program=$1 work=$2 failures=0
+    start_on_bus "$program" "$work" || return 1
     reader check || failures=$((failures + 1))
     check_program_ended close || failures=$((failures + 1))
     check_program_quiet "$work/raruvid.log" || failures=$((failures + 1))
@@ -94,12 +100,7 @@ run_reader() {
 # The real program, then the fuzzer's calls, then its end.
 run_bus_fuzz() {
     local program=$1 work=$2 failures=0
-    "$program" >"$work/raruvid.log" 2>&1 &
-    app_pid=$!
-    track "$app_pid"
-    reader wait "$app_pid" ||
-        { cat "$work/raruvid.log"; echo "FAIL: the program did not come up on the accessibility bus"; return 1; }
-    enable_accessibility || { echo "FAIL: the accessibility bus refused to be enabled"; return 1; }
+    start_on_bus "$program" "$work" || return 1
     timeout 1200 /usr/bin/python3 "$here/bus-fuzz.py" "$app_pid" "${BUS_FUZZ_CALLS:-10000}" \
         "${BUS_FUZZ_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}" "${BUS_FUZZ_MEMORY_MB:-64}" ||
         failures=$((failures + 1))
