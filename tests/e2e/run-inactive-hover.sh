@@ -99,7 +99,6 @@ expect_face normal 9 "the inactive window under its box, the pointer on"
 xdotool windowactivate --sync "$box" key Escape
 
 for pid in "$first_pid" "$second_pid"; do
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
+    stop_process "$pid"
 done
 exit $((failures > 0))

@@ -17,13 +17,30 @@ track() {
     session_pids+=("$1")
 }
 
+# stop_process PID: ends a started process, asked first (SIGTERM) and, after
+# five seconds, forced (SIGKILL), saying so on stderr. A client that traps
+# SIGTERM to quit cleanly (xfwm4) may never get there; an unbounded wait then
+# held a test until ctest's timeout, after every check of it had passed.
+stop_process() {
+    local pid=$1 _
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "note: $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)(pid $pid) did not end within 5 s of SIGTERM; killed" >&2
+        kill -KILL "$pid" 2>/dev/null || true
+    fi
+    wait "$pid" 2>/dev/null || true
+}
+
 # Stops the started processes last first, so a program goes before the server
 # or bus it talks to; then removes the scratch folder, if begin_session made one.
 stop_all() {
     local i
     for ((i = ${#session_pids[@]} - 1; i >= 0; i--)); do
-        kill "${session_pids[i]}" 2>/dev/null || true
-        wait "${session_pids[i]}" 2>/dev/null || true
+        stop_process "${session_pids[i]}"
     done
     session_pids=()
     [ -z "${session_work-}" ] || rm -rf "$session_work"

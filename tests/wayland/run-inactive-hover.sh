@@ -157,7 +157,6 @@ has_keyboard "$work/first.log" && fail "the walk made the first calculator activ
 printed=$(grep -hv '^\[' "$work/first.log" "$work/second.log" || true)
 [ -z "$printed" ] || fail "the calculators printed: $printed"
 for pid in "${pids[@]}"; do
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
+    stop_process "$pid"
 done
 exit $((failures > 0))
