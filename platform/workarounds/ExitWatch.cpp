@@ -47,8 +47,9 @@ void ExitWatch::Arm(int status, std::chrono::milliseconds grace)
     m_thread = std::thread([this, status, grace] {
         std::unique_lock lock(m_mutex);
         if (!m_disarmed.wait_for(lock, grace, [this] { return m_done; })) {
-            lock.unlock();
-            std::exit(status);
+            // At once: exit handlers and static destructors run beside a
+            // closing still under way would free what it frees.
+            std::_Exit(status);
         }
     });
 }

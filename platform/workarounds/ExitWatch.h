@@ -16,9 +16,12 @@
 // toolkits of both tested releases.
 //
 // The watch ends the process with its exit status when the closing has not
-// ended after a grace time, calling std::exit from its own thread, so the exit
-// handlers, static destructors and the sanitizers' checks still run; the
-// program keeps nothing that could be lost. Destroying the watch disarms it.
+// ended after a grace time, at once from its own thread (std::_Exit): the
+// closing may only be slow, on a busy machine, and exit handlers and static
+// destructors run beside it would free what it frees (a double free, or the
+// Wayland library's abort on a proxy's reference count). The program keeps
+// nothing that could be lost; the sanitizers' leak check does not run on that
+// path. Destroying the watch disarms it.
 class ExitWatch final {
 public:
     ExitWatch() = default;

@@ -8,13 +8,25 @@
 
 using namespace std::chrono_literals;
 
-// A closing that hangs: the watch ends the process with the status it was
-// given, through the normal exit.
-TEST(ExitWatchTest, EndsAHangingClosingWithItsStatus)
+namespace {
+
+// An exit handler that would show in the status had it run.
+void ChangeTheStatus()
+{
+    std::_Exit(7);
+}
+
+} // namespace
+
+// A closing that hangs, or is only slow: the watch ends the process at once
+// with the status it was given. No exit handler runs beside the closing still
+// under way (the toolkit's would free what its closing frees).
+TEST(ExitWatchTest, EndsAHangingClosingAtOnceWithItsStatus)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
+            std::atexit(ChangeTheStatus);
             ExitWatch watch;
             watch.Arm(0, 50ms);
             std::this_thread::sleep_for(20s);
