@@ -1,10 +1,10 @@
-#include "platform/access/AccessibilityStatus.h"
 #include "platform/app/WinApp.h"
 #include "platform/internal/MouseCapture.h"
-#include "platform/workarounds/DisplayFailureWatch.h"
-#include "platform/workarounds/DisplayProbe.h"
-#include "platform/workarounds/ExitWatch.h"
-#include "platform/workarounds/ToolkitNotices.h"
+#include "platform/internal/access/AccessibilityStatus.h"
+#include "platform/internal/workarounds/DisplayFailureWatch.h"
+#include "platform/internal/workarounds/DisplayProbe.h"
+#include "platform/internal/workarounds/ExitWatch.h"
+#include "platform/internal/workarounds/ToolkitNotices.h"
 
 #include <QApplication>
 

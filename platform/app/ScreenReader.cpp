@@ -1,7 +1,7 @@
 #include "platform/app/ScreenReader.h"
 
-#include "platform/access/Announcer.h"
 #include "platform/internal/QtText.h"
+#include "platform/internal/access/Announcer.h"
 
 #include "platform/internal/WindowHandle.h"
 

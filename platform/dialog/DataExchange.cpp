@@ -1,13 +1,13 @@
 #include "platform/dialog/DataExchange.h"
 
 #include "platform/CWnd.h"
-#include "platform/access/Announcer.h"
 #include "platform/dialog/DialogStyles.h"
 #include "platform/dialog/MessageBox.h"
 #include "platform/internal/Controls.h"
 #include "platform/internal/QtText.h"
 #include "platform/internal/WidgetText.h"
 #include "platform/internal/WindowHandle.h"
+#include "platform/internal/access/Announcer.h"
 #include "platform/internal/dialog/EditControl.h"
 #include "text/NumberText.h"
 

@@ -4,9 +4,9 @@
 #include "platform/app/WinApp.h"
 #include "platform/internal/QtText.h"
 #include "platform/internal/WindowHandle.h"
-#include "platform/workarounds/BoxTitleBar.h"
-#include "platform/workarounds/CentredMessageBox.h"
-#include "platform/workarounds/KeyboardAfterBox.h"
+#include "platform/internal/workarounds/BoxTitleBar.h"
+#include "platform/internal/workarounds/CentredMessageBox.h"
+#include "platform/internal/workarounds/KeyboardAfterBox.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,6 +1,6 @@
 // GoogleTest's main with a QApplication that joins the accessibility bus as
 // the program does, whatever the bus's status says.
-#include "platform/access/AccessibilityStatus.h"
+#include "platform/internal/access/AccessibilityStatus.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // reader that sets IsEnabled (or ScreenReaderEnabled) after the program has
 // started switches the toolkit's accessibility on, and clearing both switches
 // it off. Runs with the bus and its launcher up (run-a11y.sh qt-test).
-#include "platform/access/AccessibilityStatus.h"
+#include "platform/internal/access/AccessibilityStatus.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 // answered before its handler runs, so a modal box it opens holds nobody.
 // Runs with the bus up (run-a11y.sh qt-test); the calls go to the program's
 // own objects through its own connection to the bus.
-#include "platform/workarounds/BridgeCallGate.h"
-#include "platform/access/ToolkitBridge.h"
+#include "platform/internal/workarounds/BridgeCallGate.h"
+#include "platform/internal/access/ToolkitBridge.h"
 
 #include <gtest/gtest.h>
 

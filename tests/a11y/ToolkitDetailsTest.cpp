@@ -3,7 +3,7 @@
 // gives would go without any other test failing, so each check says what
 // would come back. Runs with the bus and its launcher up (run-a11y.sh
 // qt-test), which start with the bus's status saying no screen reader is on.
-#include "platform/access/ToolkitBridge.h"
+#include "platform/internal/access/ToolkitBridge.h"
 #include "platform/internal/dialog/EditControl.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // announcer's notification sits in a status bar outside the window it serves
 // (so it is spoken alone), and a radio button is labelled by the group box
 // that frames it.
-#include "platform/access/AccessibleInterfaces.h"
-#include "platform/access/Announcer.h"
+#include "platform/internal/access/AccessibleInterfaces.h"
+#include "platform/internal/access/Announcer.h"
 
 #include <gtest/gtest.h>
 

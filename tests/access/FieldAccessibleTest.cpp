@@ -2,7 +2,7 @@
 // program's own accessible text, answering every piece at once, one attribute
 // run over the text, and requests with offsets outside the text neither
 // crashing nor corrupting the field.
-#include "platform/access/AccessibleInterfaces.h"
+#include "platform/internal/access/AccessibleInterfaces.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The pieces of a field's text that screen readers read by: every boundary
 // type at every offset, the end of the text included, answers with a piece
 // that holds the offset and meets its neighbours.
-#include "platform/access/TextItems.h"
+#include "platform/internal/access/TextItems.h"
 
 #include <gtest/gtest.h>
 

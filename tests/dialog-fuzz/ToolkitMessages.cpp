@@ -1,6 +1,6 @@
 #include "tests/dialog-fuzz/ToolkitMessages.h"
 
-#include "platform/workarounds/ToolkitNotices.h"
+#include "platform/internal/workarounds/ToolkitNotices.h"
 
 #include <QGuiApplication>
 #include <QString>

@@ -3,9 +3,10 @@
 
 Fails when a source file of the program outside platform/ is compiled with a
 Qt include directory on its path, when a file of the program outside platform/
-includes a Qt header or one of platform/'s Qt-facing rooms (internal/, access/,
-workarounds/), when a public header of platform/ (any outside those rooms)
-includes either or names a Qt type, or when the toolkit-free parts (engine/, expr/, text/) include anything of platform/.
+includes a Qt header or anything of platform/internal/ (the Qt-facing pieces,
+the screen-reader support and the workarounds), when a public header of
+platform/ (any outside internal/) includes either or names a Qt type, or when
+the toolkit-free parts (engine/, expr/, text/) include anything of platform/.
 
 Usage: check-qt-boundary.py SOURCE_DIR BUILD_DIR
 """
@@ -18,10 +19,9 @@ import sys
 PRODUCT_FOLDERS = ("app", "engine", "expr", "platform", "res", "skin", "text", "ui")
 TOOLKIT_FREE_FOLDERS = ("engine", "expr", "text")
 QT_INCLUDE = re.compile(r'^\s*#\s*include\s*[<"](Q[A-Za-z]+|Qt[A-Za-z]*/)', re.MULTILINE)
-# platform/'s Qt-facing rooms: the pieces behind its interface, the screen-reader
-# support and the workarounds of toolkit and display faults.
-QT_FACING_ROOMS = ("internal", "access", "workarounds")
-INTERNAL_INCLUDE = re.compile(r'^\s*#\s*include\s*"(platform/(?:internal|access|workarounds)/[^"]+)"', re.MULTILINE)
+# platform/internal/ holds what is Qt-facing: the pieces behind the interface,
+# the screen-reader support and the workarounds of toolkit and display faults.
+INTERNAL_INCLUDE = re.compile(r'^\s*#\s*include\s*"(platform/internal/[^"]+)"', re.MULTILINE)
 PLATFORM_INCLUDE = re.compile(r'^\s*#\s*include\s*"(platform/[^"]+)"', re.MULTILINE)
 QT_NAME = re.compile(r'\b(Q[A-Z][A-Za-z]*|Qt::)')
 
@@ -65,7 +65,7 @@ def main():
         folder = relative.parts[0]
         if folder not in PRODUCT_FOLDERS:
             continue
-        internal = folder == "platform" and (path.suffix != ".h" or relative.parts[1] in QT_FACING_ROOMS)
+        internal = folder == "platform" and (path.suffix != ".h" or relative.parts[1] == "internal")
         if internal:
             continue
         text = path.read_text(errors="replace")

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Every workaround has its row, and every row names a test the suite has.
 
-Reads the table of platform/workarounds/README.md. Fails when a row names a
-file that does not exist, when a header in platform/workarounds/ has no row,
+Reads the table of platform/internal/workarounds/README.md. Fails when a row names a
+file that does not exist, when a header in platform/internal/workarounds/ has no row,
 or when a row's test is not among the tests `ctest -N` lists in the build.
 
 Usage: check-workaround-rows.py SOURCE_DIR BUILD_DIR CTEST
@@ -12,7 +12,7 @@ import re
 import subprocess
 import sys
 
-ROOM = pathlib.Path("platform/workarounds")
+ROOM = pathlib.Path("platform/internal/workarounds")
 # | `File.h` (`Call`) | saw | where | `test` | when |
 ROW = re.compile(r"^\|\s*`([^`]+)`[^|]*\|([^|]*)\|([^|]*)\|([^|]*)\|([^|]*)\|\s*$")
 TEST_NAME = re.compile(r"`([^`]+)`")

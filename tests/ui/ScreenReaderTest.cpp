@@ -4,8 +4,8 @@
 // keep their selection as the focus leaves; and no announcement at all while
 // nobody listens. tests/a11y checks what is announced with the bus up.
 #include "engine/KeyCodes.h"
-#include "platform/access/Announcer.h"
 #include "platform/internal/Controls.h"
+#include "platform/internal/access/Announcer.h"
 #include "res/CalcDlgIds.h"
 #include "tests/ui/CalcDialogFixture.h"
 #include "ui/KeyEcho.h"

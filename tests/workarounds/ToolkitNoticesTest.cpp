@@ -2,7 +2,7 @@
 // are kept off the program's output, in the words of each toolkit version;
 // every other message goes on, the same words elsewhere or of another kind
 // among them.
-#include "platform/workarounds/ToolkitNotices.h"
+#include "platform/internal/workarounds/ToolkitNotices.h"
 
 #include <gtest/gtest.h>
 

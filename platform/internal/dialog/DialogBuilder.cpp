@@ -1,11 +1,11 @@
 #include "platform/internal/dialog/DialogBuilder.h"
 
-#include "platform/access/AccessibleInterfaces.h"
-#include "platform/access/Announcer.h"
 #include "platform/dialog/DialogStyles.h"
 #include "platform/internal/ControlData.h"
 #include "platform/internal/FontFaces.h"
 #include "platform/internal/QtColor.h"
+#include "platform/internal/access/AccessibleInterfaces.h"
+#include "platform/internal/access/Announcer.h"
 #include "platform/internal/dialog/ControlFactory.h"
 #include "platform/internal/dialog/DialogColors.h"
 #include "platform/internal/dialog/DialogUnits.h"

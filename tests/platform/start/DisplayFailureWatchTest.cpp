@@ -1,4 +1,4 @@
-#include "platform/workarounds/DisplayFailureWatch.h"
+#include "platform/internal/workarounds/DisplayFailureWatch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/workarounds/DisplayProbe.h"
+#include "platform/internal/workarounds/DisplayProbe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/workarounds/BridgeCalls.h"
+#include "platform/internal/workarounds/BridgeCalls.h"
 
 class QAccessibleInterface;
 class QDBusConnection;

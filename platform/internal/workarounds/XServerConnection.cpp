@@ -1,4 +1,4 @@
-#include "platform/workarounds/XServerConnection.h"
+#include "platform/internal/workarounds/XServerConnection.h"
 
 #include <xcb/xcb.h>
 

@@ -1,6 +1,6 @@
-#include "platform/access/DialogAccessible.h"
+#include "platform/internal/access/DialogAccessible.h"
 
-#include "platform/access/GroupAccessible.h"
+#include "platform/internal/access/GroupAccessible.h"
 
 #include <QGroupBox>
 #include <QLabel>

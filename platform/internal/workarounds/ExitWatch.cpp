@@ -1,4 +1,4 @@
-#include "platform/workarounds/ExitWatch.h"
+#include "platform/internal/workarounds/ExitWatch.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "platform/access/FieldAccessible.h"
+#include "platform/internal/access/FieldAccessible.h"
 
-#include "platform/access/TextItems.h"
+#include "platform/internal/access/TextItems.h"
 
 #include <QFontMetricsF>
 #include <QLineEdit>

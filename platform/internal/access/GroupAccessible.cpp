@@ -1,4 +1,4 @@
-#include "platform/access/GroupAccessible.h"
+#include "platform/internal/access/GroupAccessible.h"
 
 #include <QGroupBox>
 

@@ -1,4 +1,4 @@
-#include "platform/workarounds/BridgeAnswers.h"
+#include "platform/internal/workarounds/BridgeAnswers.h"
 
 #include <QAccessible>
 #include <QApplication>

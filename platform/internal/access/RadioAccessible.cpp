@@ -1,6 +1,6 @@
-#include "platform/access/RadioAccessible.h"
+#include "platform/internal/access/RadioAccessible.h"
 
-#include "platform/access/GroupAccessible.h"
+#include "platform/internal/access/GroupAccessible.h"
 
 #include <QGroupBox>
 #include <QRadioButton>

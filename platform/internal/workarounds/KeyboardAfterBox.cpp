@@ -1,4 +1,4 @@
-#include "platform/workarounds/KeyboardAfterBox.h"
+#include "platform/internal/workarounds/KeyboardAfterBox.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "platform/workarounds/BridgeCallGate.h"
+#include "platform/internal/workarounds/BridgeCallGate.h"
 
-#include "platform/workarounds/BridgeAnswers.h"
-#include "platform/workarounds/BridgeCalls.h"
+#include "platform/internal/workarounds/BridgeAnswers.h"
+#include "platform/internal/workarounds/BridgeCalls.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

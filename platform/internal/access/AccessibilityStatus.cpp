@@ -1,7 +1,7 @@
-#include "platform/access/AccessibilityStatus.h"
+#include "platform/internal/access/AccessibilityStatus.h"
 
-#include "platform/access/ToolkitBridge.h"
-#include "platform/workarounds/BridgeCallGate.h"
+#include "platform/internal/access/ToolkitBridge.h"
+#include "platform/internal/workarounds/BridgeCallGate.h"
 
 #include <QAccessible>
 #include <QDBusConnection>

@@ -1,4 +1,4 @@
-#include "platform/access/Announcer.h"
+#include "platform/internal/access/Announcer.h"
 
 #include <QAccessible>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "platform/workarounds/ToolkitNotices.h"
+#include "platform/internal/workarounds/ToolkitNotices.h"
 
 #include <QLatin1StringView>
 #include <QString>

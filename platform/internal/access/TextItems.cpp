@@ -1,4 +1,4 @@
-#include "platform/access/TextItems.h"
+#include "platform/internal/access/TextItems.h"
 
 #include <QTextBoundaryFinder>
 

@@ -1,6 +1,6 @@
-#include "platform/workarounds/DisplayFailureWatch.h"
+#include "platform/internal/workarounds/DisplayFailureWatch.h"
 
-#include "platform/workarounds/DisplayProbe.h"
+#include "platform/internal/workarounds/DisplayProbe.h"
 
 #include <QString>
 #include <QtGlobal>

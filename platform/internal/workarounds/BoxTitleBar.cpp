@@ -1,4 +1,4 @@
-#include "platform/workarounds/BoxTitleBar.h"
+#include "platform/internal/workarounds/BoxTitleBar.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "platform/access/ToolkitBridge.h"
+#include "platform/internal/access/ToolkitBridge.h"
 
 #include <QDBusConnection>
 #include <QMetaObject>

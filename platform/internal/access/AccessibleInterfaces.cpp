@@ -1,10 +1,10 @@
-#include "platform/access/AccessibleInterfaces.h"
+#include "platform/internal/access/AccessibleInterfaces.h"
 
-#include "platform/access/Announcer.h"
-#include "platform/access/DialogAccessible.h"
-#include "platform/access/FieldAccessible.h"
-#include "platform/access/GroupAccessible.h"
-#include "platform/access/RadioAccessible.h"
+#include "platform/internal/access/Announcer.h"
+#include "platform/internal/access/DialogAccessible.h"
+#include "platform/internal/access/FieldAccessible.h"
+#include "platform/internal/access/GroupAccessible.h"
+#include "platform/internal/access/RadioAccessible.h"
 
 #include <QAccessibleWidget>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/workarounds/XServerConnection.h"
+#include "platform/internal/workarounds/XServerConnection.h"
 
 #include <string>
 #include <variant>

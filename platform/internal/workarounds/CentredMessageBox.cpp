@@ -1,4 +1,4 @@
-#include "platform/workarounds/CentredMessageBox.h"
+#include "platform/internal/workarounds/CentredMessageBox.h"
 
 #include "platform/internal/WindowPlacement.h"
 
