@@ -107,6 +107,14 @@ press_never_arrived() {
     esac
 }
 
+# A window the pointer never found, in a program that still answers its
+# keyboard: Escape ends it with status 0. The compositor then passed the
+# pointer on to nothing (once in a CI run): not a close, so the round is
+# tried again, twice at most. A program that does not answer fails the round.
+answers_its_keyboard() {
+    kill -0 "$app_pid" 2>/dev/null && close_with Escape && ended_within_two_seconds && [ "$outcome" = "status 0" ]
+}
+
 # Sets outcome to how the program ended: "status N", or that it still runs
 # two seconds after the close, or what kept the close from happening. A
 # program that did not end is stopped.
@@ -124,21 +132,38 @@ close_once() {
             if grep -q 'xdg_toplevel[@#][0-9]*\.destroy()' "$log"; then
                 outcome="still running 2 s after its window closed"
             fi
+        elif answers_its_keyboard; then
+            outcome="the pointer never entered the window; Escape then ended the program with status 0"
+            return
         fi
     fi
+    kill -0 "$app_pid" 2>/dev/null || outcome="$outcome (the program had ended)"
     kill -9 "$app_pid" 2>/dev/null || true
     wait "$app_pid" 2>/dev/null || true
 }
 
+# What the program said, and the last of what its connection brought.
+show_log() {
+    grep -v "^\[" "$log" | tail -n 5 || true
+    grep -E "(wl_pointer|wl_keyboard|xdg_toplevel|xdg_surface)[@#][0-9]+\.[a-z_]+\(" "$log" | tail -n 8 || true
+}
+
+retries=0
 for how in Escape Return ok close; do
     ended=0
     for round in $(seq "$rounds"); do
         close_once "$how"
+        if [[ "$outcome" == *"Escape then ended"* ]] && [ "$retries" -lt 2 ]; then
+            retries=$((retries + 1))
+            echo "note: close $round with $how: $outcome; once more"
+            show_log
+            close_once "$how"
+        fi
         if [ "$outcome" = "status 0" ]; then
             ended=$((ended + 1))
         else
             fail "close $round with $how: $outcome"
-            grep -v "^\[" "$log" | tail -n 5 || true
+            show_log
         fi
     done
     [ "$ended" -lt "$rounds" ] || echo "ok: all $rounds closes with $how ended with status 0"
