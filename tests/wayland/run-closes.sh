@@ -82,10 +82,11 @@ close_with() {
     esac
 }
 
-# Waits two seconds for the program's end; sets outcome to "status N".
-ended_within_two_seconds() {
+# ended_within TENTHS: waits that many tenths of a second for the program's
+# end; sets outcome to "status N".
+ended_within() {
     local status _
-    for _ in $(seq 20); do
+    for _ in $(seq "$1"); do
         if ! kill -0 "$app_pid" 2>/dev/null; then
             status=0
             wait "$app_pid" || status=$?
@@ -108,11 +109,12 @@ press_never_arrived() {
 }
 
 # A window the pointer never found, in a program that still answers its
-# keyboard: Escape ends it with status 0. The compositor then passed the
+# keyboard: Escape ends it with status 0 (within ten seconds, as a loaded
+# machine may be that late: no test of time). The compositor then passed the
 # pointer on to nothing (once in a CI run): not a close, so the round is
 # tried again, twice at most. A program that does not answer fails the round.
 answers_its_keyboard() {
-    kill -0 "$app_pid" 2>/dev/null && close_with Escape && ended_within_two_seconds && [ "$outcome" = "status 0" ]
+    kill -0 "$app_pid" 2>/dev/null && close_with Escape && ended_within 100 && [ "$outcome" = "status 0" ]
 }
 
 # Sets outcome to how the program ended: "status N", or that it still runs
@@ -124,9 +126,9 @@ close_once() {
     if start_program; then
         outcome="the pointer never entered the window"
         if close_with "$how"; then
-            ended_within_two_seconds && return
+            ended_within 20 && return
             if press_never_arrived "$how" && close_with "$how"; then
-                ended_within_two_seconds && return
+                ended_within 20 && return
             fi
             outcome="the window did not close"
             if grep -q 'xdg_toplevel[@#][0-9]*\.destroy()' "$log"; then
