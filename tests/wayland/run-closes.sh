@@ -110,8 +110,8 @@ press_never_arrived() {
 
 # A window the pointer never found, in a program that still answers its
 # keyboard: Escape ends it with status 0 (within ten seconds, as a loaded
-# machine may be that late: no test of time). The compositor then passed the
-# pointer on to nothing (once in a CI run): not a close, so the round is
+# machine may be that late: no test of time). The miss then lay on the
+# pointer's way to the window (once in a CI run): not a close, so the round is
 # tried again, twice at most. A program that does not answer fails the round.
 answers_its_keyboard() {
     kill -0 "$app_pid" 2>/dev/null && close_with Escape && ended_within 100 && [ "$outcome" = "status 0" ]
